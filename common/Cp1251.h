@@ -35,6 +35,7 @@ constexpr char32_t ToUnicode(unsigned char byte) {
 // The byte for a code point, or -1 when the code page has none.
 constexpr int FromUnicode(char32_t cp) {
   if (cp < 0x80) return int(cp);
+  if (cp >= 0x0410 && cp <= 0x044F) return 0xC0 + int(cp - 0x0410);  // А..я
   for (int i = 0; i < 128; ++i)
     if (kHighHalf[i] != 0 && char32_t(kHighHalf[i]) == cp) return 0x80 + i;
   return -1;
