@@ -5,6 +5,7 @@
 #include <random>
 
 #include "ScanTestSupport.h"
+#include "ShapePlans.h"
 #include "scans/plans/AllPlans.h"
 
 using namespace scantest;
@@ -111,9 +112,10 @@ TEST(ScanTemplateTest, ResetsLookupStateAndKeepsFoundLinkWithoutACapture) {
 
 // The engine skips ahead with memchr; it must agree with the plain walk on every page.
 TEST(ScanTemplateTest, AgreesWithThePlainWalkOnRandomPages) {
-  const std::vector<const ScanPlan*> plans(AllScanPlans.begin(), AllScanPlans.end());
+  std::vector<const ScanPlan*> plans(AllScanPlans.begin(), AllScanPlans.end());
+  plans.insert(plans.end(), shape_plans::All.begin(), shape_plans::All.end());
   const auto tokens = PageTokens(plans);
-  const std::vector<std::string> series = {Cp("АБВ"), Cp("АБ"), Cp("аБВ"), Cp("ВГ"), ""};
+  const std::vector<std::string> series = {Cp("АБВ"), Cp("АБ"), Cp("аБВ"), Cp("ВГ"), "", "b s"};
   const std::vector<std::string> plates = {Cp("30 00 АБ"), Cp("30 01 АБ"), Cp("00 01 ВГ"),
                                            Cp("ав 12 АБ"), "", Cp("10 00 аб")};
   std::mt19937 rng(1977);
