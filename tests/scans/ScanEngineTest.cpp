@@ -1,0 +1,239 @@
+// The engine's own steps: link capture, link completion, the report text, and agreement
+// with the position-by-position reference on many random pages.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "ScanTestSupport.h"
+#include "ShapePlans.h"
+#include "scans/plans/AllPlans.h"
+
+using namespace scantest;
+
+namespace {
+
+PagePos PositionOf(const std::string& page, const std::string& what) {
+  const auto at = page.find(what);
+  EXPECT_NE(at, std::string::npos);
+  return static_cast<PagePos>(at);
+}
+
+TEST(LinkCaptureTest, TakesTheTextNineBytesAfterTheNearestOpeningBracket) {
+  const std::string page = Cp("<p><b>x</b><a href=\"img/77/АБВ.jpg\" class=\"link\">АБВ</a>");
+  EXPECT_EQ(LinkCapture(page, PositionOf(page, Cp(">АБВ<")) + 1), Cp("img/77/АБВ.jpg"));
+}
+
+TEST(LinkCaptureTest, SkipsTheEightBytesAfterTheBracketWhateverTheyHold) {
+  const std::string page = "<12345678link\">AB";
+  EXPECT_EQ(LinkCapture(page, 15), "link");
+}
+
+TEST(LinkCaptureTest, QuoteRightAtTheStartGivesAnEmptyLink) {
+  const std::string page = "<a href=\"\" class=\"link\">AB";
+  EXPECT_EQ(LinkCapture(page, 24), "");
+}
+
+TEST(LinkCaptureTest, WithoutAClosingQuoteTakesTheRestOfThePage) {
+  const std::string page = "<a href=\"img/x.jpg AB";
+  EXPECT_EQ(LinkCapture(page, 19), "img/x.jpg AB");
+}
+
+TEST(LinkCaptureTest, WithoutAnOpeningBracketTheLinkIsEmpty) {
+  EXPECT_EQ(LinkCapture("a href=\"img/x\" nk\">AB", 19), "");
+  EXPECT_EQ(LinkCapture("", 0), "");
+}
+
+TEST(LinkCaptureTest, TheHitItselfMayBeTheBracket) {
+  EXPECT_EQ(LinkCapture("<23456789abc\"", 0), "abc");
+}
+
+TEST(LinkCaptureTest, BracketAtTheEndLeavesNothingToCopy) {
+  EXPECT_EQ(LinkCapture("xx<abc", 5), "");
+}
+
+struct CompletionCase {
+  const char* link;
+  const char* completed;
+};
+
+class LinkCompletionTest : public testing::TestWithParam<CompletionCase> {};
+
+TEST_P(LinkCompletionTest, Completes) {
+  std::string link = GetParam().link;
+  LinkCompletion(link, kSiteRoot);
+  EXPECT_EQ(link, GetParam().completed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, LinkCompletionTest,
+    testing::Values(
+        CompletionCase{"img/77/a.jpg", "http://vellmark.test/img/77/a.jpg"},
+        CompletionCase{"/img2/77/a.jpg", "http://vellmark.test/img2/77/a.jpg"},
+        CompletionCase{"/img3/a.jpg", "http://vellmark.test/img3/a.jpg"},
+        CompletionCase{"/img/a.jpg", "http://vellmark.test/img/a.jpg"},
+        CompletionCase{"/MiddleA/a.jpg", "http://vellmark.test/MiddleA/a.jpg"},
+        CompletionCase{"http://other.test/a.jpg", "http://other.test/a.jpg"},
+        CompletionCase{"hello", "hello"}, CompletionCase{"", ""},
+        CompletionCase{"/content/view/5/45/", "/content/view/5/45/"},
+        CompletionCase{"img2/a.jpg", "img2/a.jpg"}, CompletionCase{"IMG/a.jpg", "IMG/a.jpg"},
+        CompletionCase{"/middleA/a.jpg", "/middleA/a.jpg"}));
+
+TEST(LinkCompletionTest, EachTestReadsTheTextThePreviousStepLeft) {
+  // With a root that does not begin with "h" a later test holds as well.
+  std::string link = "img/a.jpg";
+  LinkCompletion(link, "/img");
+  EXPECT_EQ(link, "/img/img/img/a.jpg");
+}
+
+TEST(ScanReportTextTest, ByOutcome) {
+  EXPECT_EQ(ScanReportText({lsNotOnSite, false}, "L", "P"), Cp("Этой серии еще нет на сайте!"));
+  EXPECT_EQ(ScanReportText({lsNoPhoto, false}, "L", "P"),
+            Cp("Фотографии этой серии еще нет на сайте!"));
+  EXPECT_EQ(ScanReportText({lsFound, true}, "L", "P"), "L");
+  EXPECT_EQ(ScanReportText({lsFound, true}, "", "P"), "");
+  // Found without a capture of its own: the region's page, never an older link.
+  EXPECT_EQ(ScanReportText({lsFound, false}, "L", "P"), "P");
+  EXPECT_EQ(NotOnSiteMessage().size(), 28u);
+  EXPECT_EQ(NoPhotoMessage().size(), 39u);
+}
+
+TEST(ScanTemplateTest, ResetsLookupStateAndKeepsFoundLinkWithoutACapture) {
+  RecordingSink sink;
+  std::string series = Cp("АБВ");
+  LookupState = lsNoPhoto;
+  FoundLink = "img/old.jpg";
+  const ScanOutcome outcome = ScanTemplate(MopedPlan, "", series, kSiteRoot, sink);
+  EXPECT_EQ(outcome.state, lsNotOnSite);
+  EXPECT_EQ(LookupState, lsNotOnSite);
+  EXPECT_FALSE(outcome.linkCaptured);
+  // LinkCompletion runs after every scan, whatever the outcome.
+  EXPECT_EQ(FoundLink, "http://vellmark.test/img/old.jpg");
+}
+
+// The engine skips ahead with memchr; it must agree with the plain walk on every page.
+TEST(ScanTemplateTest, AgreesWithThePlainWalkOnRandomPages) {
+  std::vector<const ScanPlan*> plans(AllScanPlans.begin(), AllScanPlans.end());
+  plans.insert(plans.end(), shape_plans::All.begin(), shape_plans::All.end());
+  const auto tokens = PageTokens(plans);
+  const std::vector<std::string> series = {Cp("АБВ"), Cp("АБ"), Cp("аБВ"), Cp("ВГ"), "", "b s"};
+  const std::vector<std::string> plates = {Cp("30 00 АБ"), Cp("30 01 АБ"), Cp("00 01 ВГ"),
+                                           Cp("ав 12 АБ"), "", Cp("10 00 аб")};
+  std::mt19937 rng(1977);
+  int found = 0, decided = 0;
+  for (int round = 0; round < 6000; ++round) {
+    const std::string page = RandomPage(rng, tokens, 20 + round % 200);
+    const ScanPlan& plan = *plans[round % plans.size()];
+    const std::string& s = series[(round / plans.size()) % series.size()];
+    const std::string& plate = plates[round % plates.size()];
+    std::string disagreement;
+    const ScanRun run = RunScan(plan, page, s, plate, &disagreement);
+    ASSERT_EQ(disagreement, "") << plan.name << " round " << round << "\n" << Utf8(page);
+    found += run.outcome.state == lsFound;
+    decided += run.outcome.state != lsNotOnSite;
+  }
+  // The pages must exercise the searches, not only miss.
+  EXPECT_GT(found, 100);
+  EXPECT_GT(decided, 300);
+}
+
+}  // namespace
+
+namespace {
+
+// Kind code and indicator panel of every scan, as the kind table gives them.
+struct KindRow {
+  std::string_view scan;
+  std::uint8_t kind;
+  std::uint8_t panel;
+};
+
+constexpr KindRow kKindTable[] = {
+    {"ScanWhiteCarPage", 1, 2},          {"ScanWhiteLorryPage", 2, 3},
+    {"ScanWhitePrivatePage", 3, 4},      {"ScanWhiteMotoPage", 5, 6},
+    {"ScanBlack1958CarPage", 6, 7},      {"ScanBlack1958MotoPage", 7, 8},
+    {"ScanYellowCarPage", 8, 5},         {"ScanYellowMotoPage", 9, 9},
+    {"ScanBlackTrailerPage", 10, 10},    {"ScanWhiteTrailerPage", 11, 11},
+    {"ScanTraktor1965Page", 12, 12},     {"ScanBlack1936CarPage", 13, 13},
+    {"ScanBlack1936MotoPage", 14, 14},   {"ScanWhiteTraktorPage", 15, 15},
+    {"ScanWhiteTraktorTrailerPage", 16, 16}, {"ScanTraktor1965TrailerPage", 17, 17},
+    {"ScanMopedPage", 18, 18},
+};
+
+TEST(ScanPlanTableTest, EveryPlanNamesItsKindAndIndicator) {
+  for (const ScanPlan* plan : AllScanPlans) {
+    const KindRow* row = nullptr;
+    for (const KindRow& r : kKindTable)
+      if (r.scan == plan->name) row = &r;
+    ASSERT_NE(row, nullptr) << plan->name;
+    EXPECT_EQ(plan->plateKind, row->kind) << plan->name;
+    EXPECT_EQ(plan->indicatorPanel, row->panel) << plan->name;
+    EXPECT_FALSE(plan->blocks.empty()) << plan->name;
+  }
+}
+
+TEST(ScanPlanTableTest, TrailerMinistryRowsAreTheTwentyOfTheTable) {
+  ASSERT_EQ(TrailerMinistryTable.size(), 20u);
+  for (std::size_t row = 0; row < TrailerMinistryTable.size(); ++row) {
+    const MinistryHeading& r = TrailerMinistryTable[row];
+    EXPECT_EQ(r.heading[0].offset, 0) << row;
+    for (std::size_t p = 1; p < r.heading.size(); ++p)
+      EXPECT_LT(r.heading[p - 1].offset, r.heading[p].offset) << row;
+    EXPECT_EQ(r.heading[3].byte == ':', row < 19) << row;
+    EXPECT_EQ(r.range.has_value(), row == 0) << row;
+    EXPECT_EQ(r.caption.substr(0, 27), Cp("Общие тракторные прицепы - ")) << row;
+  }
+  EXPECT_EQ(TrailerMinistryTable[0].range->lo, 1);
+  EXPECT_EQ(TrailerMinistryTable[0].range->hi, 3000);
+}
+
+// Rows that share their first byte are told apart by their other three.
+TEST(ScanPlanTableTest, EachTrailerHeadingPassesOnlyItsOwnRow) {
+  const char* headings[] = {
+      "Химического и нефтяного машиностроения:", "Геологии:", "Лёгкой промышленности:",
+      "Мясной и молочной промышленности:", "Лесной и деревообрабатывающей промышленности:",
+      "Нефтедобывающей промышленности:", "Внутренних дел:",
+      "Промышленности строительных материалов:", "Промышленного строительства:",
+      "Мелиорации и водного хозяйства:", "Связи:", "Сельского строительства:",
+      "Строительства предприятий тяжёлой индустрии:", "Строительства:",
+      "Угольной промышленности:", "Химической промышленности:", "Центросоюз:",
+      "Черной металлургии:", "Энергетики и электрификации:",
+      ("Другие общесоюзные и союзно-республиканские мин-ва и ведомства, а также "
+       "республиканские мин-ва и ведомства РСФСР")};
+  for (std::size_t text = 0; text < 20; ++text) {
+    const std::string bytes = Cp(headings[text]);
+    for (std::size_t row = 0; row < 20; ++row) {
+      bool passes = true;
+      for (const Probe& probe : TrailerMinistryTable[row].heading)
+        passes = passes && static_cast<std::size_t>(probe.offset) < bytes.size() &&
+                 static_cast<std::uint8_t>(bytes[probe.offset]) == probe.byte;
+      EXPECT_EQ(passes, row == text) << "heading " << text + 1 << " row " << row + 1;
+    }
+  }
+}
+
+// The scans search the whole page: a list beyond the first 100000 bytes is found.
+TEST(ScanTemplateTest, SearchesBeyondTheFirstHundredThousandBytes) {
+  std::string page = Top() + std::string(120000, ' ') + Block("1958") + Heading("Мотоциклы:") +
+                     Linked("АБВ", "img/far.jpg") + End();
+  std::string disagreement;
+  const ScanRun run = RunScan(Black1958MotoPlan, page, Cp("АБВ"), "", &disagreement);
+  EXPECT_EQ(disagreement, "");
+  EXPECT_EQ(run.outcome.state, lsFound);
+  EXPECT_EQ(run.foundLink, "http://vellmark.test/img/far.jpg");
+}
+
+TEST(ScanTemplateTest, AFailedScanLeavesLookupStateAsFarAsItCame) {
+  // An undecided hit in the 1958 list, then row 1 of the 1965 block cannot read the plate.
+  const std::string page = Top() + Block("1958") + Heading("Тракторные прицепы") + Plain("АБ") +
+                           End() + Block("1965") +
+                           Cp("<h3>Химического и нефтяного машиностроения:</h3>");
+  RecordingSink sink;
+  sink.plate = Cp("ав 00 АБ");
+  std::string series = Cp("АБ");
+  LookupState = lsNoPhoto;
+  EXPECT_THROW(ScanTemplate(Traktor1965TrailerPlan, page, series, kSiteRoot, sink), EConvertError);
+  EXPECT_EQ(LookupState, lsFound);
+  EXPECT_TRUE(sink.events.empty());
+}
+
+}  // namespace
