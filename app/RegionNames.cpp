@@ -21,13 +21,19 @@ void ShowRegionName() {
 
 namespace {
 
+constexpr bool HasTwoBlanksInARow(std::string_view name) {
+  for (std::size_t i = 1; i < name.size(); ++i)
+    if (name[i - 1] == ' ' && name[i] == ' ') return true;
+  return false;
+}
+
 constexpr bool RegionNameTableIsWellFormed() {
   int trailingBlanks = 0;
   for (std::size_t i = 0; i < RegionNameTable.size(); ++i) {
     const RegionNameRow& row = RegionNameTable[i];
     if (row.region != RegionPageTable[i].region) return false;
     if (row.name.size() < 4 || row.name.size() > 50) return false;
-    if (row.name.front() == ' ' || row.name.find("  ") != std::string_view::npos) return false;
+    if (row.name.front() == ' ' || HasTwoBlanksInARow(row.name)) return false;
     if (row.name.back() == ' ') ++trailingBlanks;
     for (std::size_t k = i + 1; k < RegionNameTable.size(); ++k)
       if (row.name == RegionNameTable[k].name) return false;
