@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstdint>
-#include <initializer_list>
 
 namespace {
 
