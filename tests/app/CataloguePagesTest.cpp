@@ -1,0 +1,205 @@
+// Fetching and keeping the region pages over real HTTP on loopback.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "CataloguePages.h"
+#include "Cp1251.h"
+#include "KindPress.h"
+#include "LoopbackServer.h"
+#include "PageStore.h"
+#include "Unit1.h"
+#include "platform/HttpClient.h"
+
+namespace {
+
+std::string PagePath(int32_t pageId) { return "/content/view/" + std::to_string(pageId) + "/45/"; }
+
+class CataloguePagesTest : public testing::Test {
+ protected:
+  enum class Reply { Page, NotFound, Redirect, Dropped };
+
+  void SetUp() override {
+    ClearPageStore();
+    savedRoot_ = SiteRoot;
+    server_ = std::make_unique<LoopbackServer>([this](httplib::Server& routes) {
+      routes.Get(R"(/content/view/(\d+)/45/)", [this](const httplib::Request& request, httplib::Response& response) {
+        const std::string id = request.matches[1];
+        switch (reply_.load()) {
+          case Reply::NotFound:
+            response.status = 404;
+            response.set_content("no such page", "text/html");
+            return;
+          case Reply::Redirect:
+            response.set_redirect("/elsewhere/", 302);
+            return;
+          case Reply::Dropped:
+            response.set_content_provider(1000, "text/html", [](size_t, size_t, httplib::DataSink& sink) {
+              sink.write("<html>", 6);
+              return false;
+            });
+            return;
+          case Reply::Page:
+            break;
+        }
+        const auto body = bodies_.find(id);
+        response.set_header("Set-Cookie", "visit=" + id + "; Path=/");
+        response.set_content(body == bodies_.end() ? "page " + id : body->second, "text/html; charset=windows-1251");
+      });
+      routes.Get("/elsewhere/", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("moved", "text/html");
+      });
+    });
+    SiteRoot = server_->Root();
+  }
+
+  void TearDown() override {
+    server_.reset();
+    SiteRoot = savedRoot_;
+    ClearPageStore();
+    RegionNumber = 0;
+  }
+
+  std::string Load(int32_t region) {
+    RegionNumber = region;
+    LoadRegionPage();
+    std::string work;
+    CopyRegionPage(work);
+    return work;
+  }
+
+  TForm1 form_;
+  std::unique_ptr<LoopbackServer> server_;
+  std::atomic<Reply> reply_{Reply::Page};
+  std::map<std::string, std::string> bodies_;
+  std::string savedRoot_;
+};
+
+TEST_F(CataloguePagesTest, FetchesARegionPageOncePerRun) {
+  EXPECT_EQ(Load(1), "page 18");
+  EXPECT_EQ(Load(1), "page 18");
+  EXPECT_EQ(server_->CountRequests(PagePath(18)), 1);
+  EXPECT_EQ(server_->Requests().size(), 1u);
+  EXPECT_EQ(PageLoaded[0], 1);
+  EXPECT_EQ(PageCache[0], "page 18");
+}
+
+TEST_F(CataloguePagesTest, AsksForThePageIdOfTheRegion) {
+  EXPECT_EQ(Load(13), "page 200");
+  EXPECT_EQ(Load(201), "page 201");
+  EXPECT_EQ(Load(226), "page 329");
+  EXPECT_EQ(Load(193), "page 267");
+  EXPECT_EQ(server_->CountRequests(PagePath(200)), 1);
+  EXPECT_EQ(server_->CountRequests(PagePath(201)), 1);
+  EXPECT_EQ(server_->CountRequests(PagePath(329)), 1);
+  EXPECT_EQ(PageLoaded[*RegionPageSlot(226)], 1);
+  EXPECT_EQ(PageLoaded[*RegionPageSlot(1)], 0);
+}
+
+TEST_F(CataloguePagesTest, NumbersWithoutAPageFetchAndCopyNothing) {
+  Load(1);
+  for (const int32_t none : {0, 194, 200, 227, -1}) {
+    RegionNumber = none;
+    LoadRegionPage();
+    std::string work = "kept";
+    CopyRegionPage(work);
+    EXPECT_EQ(work, "kept") << none;
+    std::string empty;
+    CopyRegionPage(empty);
+    EXPECT_TRUE(empty.empty()) << none;
+  }
+  EXPECT_EQ(server_->Requests().size(), 1u);
+}
+
+TEST_F(CataloguePagesTest, SendsTheClientsHeadersAndNoCookieOfAnEarlierFetch) {
+  Load(1);
+  Load(2);
+  const std::vector<LoopbackServer::Request> requests = server_->Requests();
+  ASSERT_EQ(requests.size(), 2u);
+  for (const LoopbackServer::Request& request : requests) {
+    EXPECT_EQ(request.method, "GET");
+    EXPECT_EQ(request.version, "HTTP/1.1");
+    EXPECT_EQ(request.Header("Accept"), "text/html, */*");
+    EXPECT_EQ(request.Header("User-Agent"), "Mozilla/3.0 (compatible; Indy Library)");
+    EXPECT_FALSE(request.HasHeader("Cookie"));
+  }
+}
+
+TEST_F(CataloguePagesTest, StoresTheConvertedPageAndKeepsItInTheMemo) {
+  bodies_["18"] = "<b>Серия АБ</b>\r\nёлка\n";
+  EXPECT_EQ(Load(1), std::string(W1251_SV("<b>Серия АБ</b>\r\nёлка\n")));
+  EXPECT_EQ(form_.Memo1->Text(), std::string(W1251_SV("<b>Серия АБ</b>\r\nёлка\n")));
+}
+
+TEST_F(CataloguePagesTest, StoresAPageOfMalformedUtf8EmptyAndDoesNotAskAgain) {
+  bodies_["18"] = std::string(W1251_SV("Серия в Windows-1251"));
+  EXPECT_EQ(Load(1), "");
+  EXPECT_EQ(PageLoaded[0], 1);
+  EXPECT_EQ(Load(1), "");
+  EXPECT_EQ(server_->CountRequests(PagePath(18)), 1);
+}
+
+TEST_F(CataloguePagesTest, StoresAPageUpToItsFirstByte00) {
+  bodies_["18"] = std::string("head\0tail", 9);
+  EXPECT_EQ(Load(1), "head");
+}
+
+struct Failure {
+  const char* what;
+  int reply;
+  const char* text;  // part of the error's text
+};
+
+void PrintTo(const Failure& f, std::ostream* out) { *out << f.what; }
+
+class CataloguePagesFailureTest : public CataloguePagesTest, public testing::WithParamInterface<Failure> {};
+
+TEST_P(CataloguePagesFailureTest, FailsWithTheClientsTextAndTriesAgainNextTime) {
+  Load(2);  // another region's page, stored before
+  form_.Memo1->SetText("earlier");
+  reply_ = static_cast<Reply>(GetParam().reply);
+  RegionNumber = 1;
+  try {
+    LoadRegionPage();
+    FAIL() << "no failure for " << GetParam().what;
+  } catch (const HttpError& error) {
+    EXPECT_NE(std::string(error.what()).find(GetParam().text), std::string::npos) << error.what();
+  }
+  EXPECT_EQ(PageLoaded[0], 0);
+  EXPECT_TRUE(PageCache[0].empty());
+  EXPECT_EQ(form_.Memo1->Text(), "earlier");
+  std::string work;
+  CopyRegionPage(work);
+  EXPECT_TRUE(work.empty());
+
+  reply_ = Reply::Page;
+  EXPECT_EQ(Load(1), "page 18");
+  EXPECT_EQ(server_->CountRequests(PagePath(18)), 2);
+  EXPECT_EQ(server_->CountRequests("/elsewhere/"), 0);
+  EXPECT_EQ(Load(2), "page 19");
+  EXPECT_EQ(server_->CountRequests(PagePath(19)), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, CataloguePagesFailureTest,
+                         testing::Values(Failure{"a reply 404", 1, "HTTP/1.1 404 Not Found"},
+                                         Failure{"a redirect", 2, "HTTP/1.1 302 Found"},
+                                         Failure{"a dropped connection", 3, "transfer closed"}));
+
+TEST_F(CataloguePagesTest, AnUnreachableSiteIsAFailure) {
+  SiteRoot = UnreachableRoot();
+  RegionNumber = 1;
+  EXPECT_THROW(LoadRegionPage(), HttpError);
+  EXPECT_EQ(PageLoaded[0], 0);
+}
+
+TEST_F(CataloguePagesTest, AStoredPageCanBePutInPlaceDirectly) {
+  PageCache[*RegionPageSlot(39)] = "stored";
+  PageLoaded[*RegionPageSlot(39)] = 1;
+  EXPECT_EQ(Load(39), "stored");
+  EXPECT_TRUE(server_->Requests().empty());
+}
+
+}  // namespace
