@@ -22,7 +22,6 @@ class ScanSink {
 struct ScanOutcome {
   std::uint8_t state = lsNotOnSite;
   bool linkCaptured = false;  // this scan's own LinkCapture refilled FoundLink
-  PagePos firstHit = -1;      // page position of the scan's first series hit, -1 without one
 };
 
 // One scan: LookupState := lsNotOnSite, the plan's block, section and series searches over
