@@ -1,21 +1,21 @@
-// ScanBlackTrailerPage: the trailer list of the 1958 block, two letters, indicator Panel10.
+// Black 1958 trailer scan: the trailer list of the 1958 block, two letters.
 #pragma once
-
-#include <array>
 
 #include "scans/ScanPlan.h"
 
-inline constexpr std::array<Section, 1> kBlackTrailerSections{{
+namespace black_trailer_plan {
+
+inline constexpr Section kSections[] = {
     {.heading = {{0, "П"}, {3, "ц"}, {6, "ы"}, {7, ":"}},
-     .seriesStart = 10,
      .letterCount = 2,
      .rules = {kCommaBefore, CommaAfter(2), kBlackTail, kLinkRule}},
-}};
+};
 
-inline constexpr std::array<BlockPass, 1> kBlackTrailerBlocks{{
-    {.year = kYear1958, .sections = kBlackTrailerSections},
-}};
+inline constexpr BlockPass kBlocks[] = {{.year = kYear1958, .sections = kSections}};
 
-inline constexpr ScanPlan kBlackTrailerPlan{
-    .name = "ScanBlackTrailerPage", .plateKind = 10, .indicatorPanel = 10,
-    .blocks = kBlackTrailerBlocks};
+}  // namespace black_trailer_plan
+
+inline constexpr ScanPlan BlackTrailerPlan{.name = "ScanBlackTrailerPage",
+                                           .plateKind = 10,
+                                           .indicatorPanel = 10,
+                                           .blocks = black_trailer_plan::kBlocks};

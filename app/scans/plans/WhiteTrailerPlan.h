@@ -1,28 +1,23 @@
-// ScanWhiteTrailerPage: two sections of the 1977 block searched in turn, the trailer list
-// first, two letters, indicator Panel11.
+// White 1977 trailer scan: two sections of the 1977 block searched in turn, the trailer list
+// first; two letters.
 #pragma once
-
-#include <array>
 
 #include "scans/ScanPlan.h"
 
-inline constexpr RuleList kWhiteTrailerRules{kCommaBefore, CommaAfter(2), kWhiteTail, kLinkRule};
+namespace white_trailer_plan {
 
-inline constexpr std::array<Section, 2> kWhiteTrailerSections{{
-    {.heading = {{0, "П"}, {3, "ц"}, {6, "ы"}, {7, ":"}},
-     .seriesStart = 10,
-     .letterCount = 2,
-     .rules = kWhiteTrailerRules},
-    {.heading = {{0, "В"}, {9, "с"}, {15, "д"}, {19, "п"}},
-     .seriesStart = 10,
-     .letterCount = 2,
-     .rules = kWhiteTrailerRules},
-}};
+inline constexpr RuleList kRules{kCommaBefore, CommaAfter(2), kWhiteTail, kLinkRule};
 
-inline constexpr std::array<BlockPass, 1> kWhiteTrailerBlocks{{
-    {.year = kYear1977, .sections = kWhiteTrailerSections, .order = SectionOrder::InTurn},
-}};
+inline constexpr Section kSections[] = {
+    {.heading = {{0, "П"}, {3, "ц"}, {6, "ы"}, {7, ":"}}, .letterCount = 2, .rules = kRules},
+    {.heading = {{0, "В"}, {9, "с"}, {15, "д"}, {19, "п"}}, .letterCount = 2, .rules = kRules},
+};
 
-inline constexpr ScanPlan kWhiteTrailerPlan{
-    .name = "ScanWhiteTrailerPage", .plateKind = 11, .indicatorPanel = 11,
-    .blocks = kWhiteTrailerBlocks};
+inline constexpr BlockPass kBlocks[] = {{.year = kYear1977, .sections = kSections}};
+
+}  // namespace white_trailer_plan
+
+inline constexpr ScanPlan WhiteTrailerPlan{.name = "ScanWhiteTrailerPage",
+                                           .plateKind = 11,
+                                           .indicatorPanel = 11,
+                                           .blocks = white_trailer_plan::kBlocks};
