@@ -1,0 +1,196 @@
+// Helpers of the scan tests: Windows-1251 text from UTF-8, a sink that records what a scan
+// does to the window, page pieces, and a run of the engine checked against the reference.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Cp1251.h"
+#include "ReferenceScan.h"
+#include "scans/ScanTemplate.h"
+
+namespace scantest {
+
+inline constexpr std::string_view kSiteRoot = "http://vellmark.test";
+inline constexpr std::string_view kRegionPage = "http://vellmark.test/content/view/18/45/";
+
+// UTF-8 text as Windows-1251 bytes.
+inline std::string Cp(std::string_view utf8) {
+  std::string out;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const int byte = cp1251::FromUnicode(cp1251::NextLiteralCodePoint(utf8, i));
+    if (byte < 0) throw std::invalid_argument("character outside Windows-1251");
+    out += static_cast<char>(byte);
+  }
+  return out;
+}
+
+// Windows-1251 bytes as UTF-8, for readable failure messages.
+inline std::string Utf8(std::string_view bytes) {
+  std::string out;
+  for (unsigned char b : bytes) {
+    const char32_t cp = cp1251::ToUnicode(b);
+    if (cp < 0x80) {
+      out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+      out += static_cast<char>(0xC0 | (cp >> 6));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+      out += static_cast<char>(0xE0 | (cp >> 12));
+      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+  }
+  return out;
+}
+
+class RecordingSink final : public ScanSink {
+ public:
+  std::string plate;                // Edit1, Windows-1251
+  std::vector<std::string> events;  // "caption:<text>" and "blue", in order
+
+  std::string PlateText() override { return plate; }
+  void ShowCaption(std::string_view caption) override {
+    events.push_back("caption:" + std::string(caption));
+  }
+  void PaintPhotoFrameBlue() override { events.push_back("blue"); }
+
+  bool PaintedBlue() const {
+    for (const auto& e : events)
+      if (e == "blue") return true;
+    return false;
+  }
+  std::string LastCaption() const {
+    for (auto it = events.rbegin(); it != events.rend(); ++it)
+      if (it->rfind("caption:", 0) == 0) return it->substr(8);
+    return {};
+  }
+};
+
+// ---- Page pieces (UTF-8 in, Windows-1251 out) ----
+
+inline std::string Block(std::string_view year) {
+  return Cp("<h2>Номерные знаки образца " + std::string(year) + " года</h2>\n");
+}
+inline std::string Heading(std::string_view text) { return Cp("<p>" + std::string(text)); }
+inline std::string Linked(std::string_view series, std::string_view link) {
+  return Cp("<a href=\"" + std::string(link) + "\" class=\"link\">" + std::string(series) + "</a> ");
+}
+inline std::string Plain(std::string_view series) {
+  return Cp("<i>" + std::string(series) + "</i> ");
+}
+inline std::string Tagged(std::string_view attr, std::string_view series) {
+  return Cp("<font color=\"" + std::string(attr) + "\">" + std::string(series) + "</font> ");
+}
+inline std::string CommaBefore(std::string_view series) {
+  return Cp("Ж, " + std::string(series) + " ");
+}
+inline std::string CommaAfter(std::string_view series) {
+  return Cp(" " + std::string(series) + ", Ж ");
+}
+inline std::string End() { return Cp("<b style=\"color:gray\">*</b>\n"); }
+inline std::string Top() { return Cp("<html><body>\n"); }
+
+// ---- Running a scan ----
+
+struct ScanRun {
+  ScanOutcome outcome;
+  std::string foundLink;  // FoundLink after the scan
+  std::string edit2;      // what ScanReport writes
+  std::string seriesAfter;
+  RecordingSink sink;
+  std::optional<std::string> error;  // EConvertError text
+};
+
+inline constexpr std::string_view kStaleLink = "http://vellmark.test/img/stale.jpg";
+
+// Runs the engine (FoundLink holding a stale link of an earlier scan) and the reference on
+// the same input; `agree` reports any difference between the two.
+inline ScanRun RunScan(const ScanPlan& plan, const std::string& page, const std::string& series,
+                   const std::string& plate, std::string* disagreement = nullptr) {
+  ScanRun run;
+  run.sink.plate = plate;
+  run.seriesAfter = series;
+  FoundLink = std::string(kStaleLink);
+  try {
+    run.outcome = ScanTemplate(plan, page, run.seriesAfter, kSiteRoot, run.sink);
+    run.foundLink = FoundLink;
+    run.edit2 = ScanReportText(run.outcome, FoundLink, kRegionPage);
+  } catch (const EConvertError& e) {
+    run.error = e.what();
+  }
+
+  if (disagreement) {
+    RecordingSink refSink;
+    refSink.plate = plate;
+    std::string refSeries = series;
+    std::optional<std::string> refError;
+    reference::Result ref;
+    try {
+      ref = reference::Scan(page, refSeries, refSink).Run(plan);
+    } catch (const EConvertError& e) {
+      refError = e.what();
+    }
+    std::string diff;
+    if (refError != run.error) diff += "error;";
+    if (!run.error) {
+      if (ref.state != run.outcome.state) diff += "state;";
+      if (ref.captured != run.outcome.linkCaptured) diff += "captured;";
+      const std::string refLink =
+          reference::Complete(ref.captured ? ref.link : std::string(kStaleLink), kSiteRoot);
+      if (refLink != run.foundLink) diff += "link;";
+      if (ref.state != LookupState) diff += "LookupState;";
+    }
+    if (refSink.events != run.sink.events) diff += "events;";
+    if (refSeries != run.seriesAfter) diff += "series;";
+    *disagreement = diff;
+  }
+  return run;
+}
+
+// ---- Random pages built from the pieces the plans react to ----
+
+// Every fixed byte run the plans probe or test, as Windows-1251.
+inline std::vector<std::string> PageTokens(const std::vector<const ScanPlan*>& plans) {
+  std::vector<std::string> tokens = {
+      Cp("Номерные знаки образца 1977 года"), Cp("Номерные знаки образца 1958 года"),
+      Cp("Номерные знаки образца 1965 года"), Cp("Номерные знаки образца 1936 года"),
+      Cp("Номерные знаки образца 1946 года"), "b s", ",", ", ", " ", "<", "<a href=\"",
+      "\"", "\" class=\"link\">", "nk\">", "ack\"", "ite\"", "low\"", "akt\"", "000\"",
+      "fff\"", "kt\">", "te\">", "r", "img/", "/img2/", "/MiddleA", "http://x", "/content",
+      "%20", Cp("АБВ"), Cp("вАБ"), Cp("АБ"), Cp("ВГ"), Cp("аб"), Cp("епы:"), "\n"};
+  for (const ScanPlan* plan : plans)
+    for (const BlockPass& pass : plan->blocks)
+      for (const Section& section : pass.sections) {
+        std::string heading;
+        for (const Probe& probe : section.heading) {
+          if (probe.offset < 0) continue;
+          if (heading.size() <= static_cast<std::size_t>(probe.offset))
+            heading.resize(static_cast<std::size_t>(probe.offset) + 1, 'x');
+          heading[static_cast<std::size_t>(probe.offset)] = static_cast<char>(probe.byte);
+        }
+        tokens.push_back(heading);
+      }
+  return tokens;
+}
+
+// A page of `pieces` random tokens and random bytes.
+template <class Rng>
+std::string RandomPage(Rng& rng, const std::vector<std::string>& tokens, int pieces) {
+  std::string page;
+  std::uniform_int_distribution<std::size_t> pick(0, tokens.size() + 3);
+  std::uniform_int_distribution<int> byte(0, 255);
+  for (int i = 0; i < pieces; ++i) {
+    const std::size_t n = pick(rng);
+    if (n < tokens.size()) page += tokens[n];
+    else page += static_cast<char>(byte(rng));
+  }
+  return page;
+}
+
+}  // namespace scantest
