@@ -9,7 +9,9 @@
 //   in plan order; so passes of different years run in the order their blocks have on the page.
 // - Its sections run either one after another, each from block + 27 (SectionOrder::InTurn),
 //   or together in one walk from block + 27 that tests every section heading at each position
-//   and ends at the BlockHeading with the digits walkEnd (SectionOrder::OneWalk).
+//   and ends at the BlockHeading with the digits walkEnd (SectionOrder::OneWalk; after a list
+//   the later sections are tested where it ended; a ranged section outside its range is
+//   passed over at that position).
 // - Section: heading probes as {offset, "letter"} (the letter's Windows-1251 byte) or
 //   {offset, 0xNN}; seriesStart (10 unless the scan says otherwise), counted from the heading,
 //   or from the list marker with ListStart::AfterListMarker; letterCount (2 or 3) and the

@@ -126,6 +126,7 @@ class Engine {
   }
 
   std::string& CapturedLink() { return capturedLink_; }
+  std::uint8_t State() const { return outcome_.state; }
 
  private:
   // Where a series search stopped: at a deciding rule, or (without one) at `end`, the
@@ -318,7 +319,13 @@ ScanOutcome ScanTemplate(const ScanPlan& plan, std::string_view workPage, std::s
                          std::string_view siteRoot, ScanSink& sink) {
   LookupState = lsNotOnSite;
   Engine engine(workPage, seriesText, sink);
-  const ScanOutcome outcome = engine.Run(plan);
+  ScanOutcome outcome;
+  try {
+    outcome = engine.Run(plan);
+  } catch (...) {
+    LookupState = engine.State();  // as far as the scan came
+    throw;
+  }
   LookupState = outcome.state;
   if (outcome.linkCaptured) FoundLink = std::move(engine.CapturedLink());
   LinkCompletion(FoundLink, siteRoot);

@@ -137,3 +137,103 @@ TEST(ScanTemplateTest, AgreesWithThePlainWalkOnRandomPages) {
 }
 
 }  // namespace
+
+namespace {
+
+// Kind code and indicator panel of every scan, as the kind table gives them.
+struct KindRow {
+  std::string_view scan;
+  std::uint8_t kind;
+  std::uint8_t panel;
+};
+
+constexpr KindRow kKindTable[] = {
+    {"ScanWhiteCarPage", 1, 2},          {"ScanWhiteLorryPage", 2, 3},
+    {"ScanWhitePrivatePage", 3, 4},      {"ScanWhiteMotoPage", 5, 6},
+    {"ScanBlack1958CarPage", 6, 7},      {"ScanBlack1958MotoPage", 7, 8},
+    {"ScanYellowCarPage", 8, 5},         {"ScanYellowMotoPage", 9, 9},
+    {"ScanBlackTrailerPage", 10, 10},    {"ScanWhiteTrailerPage", 11, 11},
+    {"ScanTraktor1965Page", 12, 12},     {"ScanBlack1936CarPage", 13, 13},
+    {"ScanBlack1936MotoPage", 14, 14},   {"ScanWhiteTraktorPage", 15, 15},
+    {"ScanWhiteTraktorTrailerPage", 16, 16}, {"ScanTraktor1965TrailerPage", 17, 17},
+    {"ScanMopedPage", 18, 18},
+};
+
+TEST(ScanPlanTableTest, EveryPlanNamesItsKindAndIndicator) {
+  for (const ScanPlan* plan : AllScanPlans) {
+    const KindRow* row = nullptr;
+    for (const KindRow& r : kKindTable)
+      if (r.scan == plan->name) row = &r;
+    ASSERT_NE(row, nullptr) << plan->name;
+    EXPECT_EQ(plan->plateKind, row->kind) << plan->name;
+    EXPECT_EQ(plan->indicatorPanel, row->panel) << plan->name;
+    EXPECT_FALSE(plan->blocks.empty()) << plan->name;
+  }
+}
+
+TEST(ScanPlanTableTest, TrailerMinistryRowsAreTheTwentyOfTheTable) {
+  ASSERT_EQ(TrailerMinistryTable.size(), 20u);
+  for (std::size_t row = 0; row < TrailerMinistryTable.size(); ++row) {
+    const MinistryHeading& r = TrailerMinistryTable[row];
+    EXPECT_EQ(r.heading[0].offset, 0) << row;
+    for (std::size_t p = 1; p < r.heading.size(); ++p)
+      EXPECT_LT(r.heading[p - 1].offset, r.heading[p].offset) << row;
+    EXPECT_EQ(r.heading[3].byte == ':', row < 19) << row;
+    EXPECT_EQ(r.range.has_value(), row == 0) << row;
+    EXPECT_EQ(r.caption.substr(0, 27), Cp("Общие тракторные прицепы - ")) << row;
+  }
+  EXPECT_EQ(TrailerMinistryTable[0].range->lo, 1);
+  EXPECT_EQ(TrailerMinistryTable[0].range->hi, 3000);
+}
+
+// Rows that share their first byte are told apart by their other three.
+TEST(ScanPlanTableTest, EachTrailerHeadingPassesOnlyItsOwnRow) {
+  const char* headings[] = {
+      "Химического и нефтяного машиностроения:", "Геологии:", "Лёгкой промышленности:",
+      "Мясной и молочной промышленности:", "Лесной и деревообрабатывающей промышленности:",
+      "Нефтедобывающей промышленности:", "Внутренних дел:",
+      "Промышленности строительных материалов:", "Промышленного строительства:",
+      "Мелиорации и водного хозяйства:", "Связи:", "Сельского строительства:",
+      "Строительства предприятий тяжёлой индустрии:", "Строительства:",
+      "Угольной промышленности:", "Химической промышленности:", "Центросоюз:",
+      "Черной металлургии:", "Энергетики и электрификации:",
+      ("Другие общесоюзные и союзно-республиканские мин-ва и ведомства, а также "
+       "республиканские мин-ва и ведомства РСФСР")};
+  for (std::size_t text = 0; text < 20; ++text) {
+    const std::string bytes = Cp(headings[text]);
+    for (std::size_t row = 0; row < 20; ++row) {
+      bool passes = true;
+      for (const Probe& probe : TrailerMinistryTable[row].heading)
+        passes = passes && static_cast<std::size_t>(probe.offset) < bytes.size() &&
+                 static_cast<std::uint8_t>(bytes[probe.offset]) == probe.byte;
+      EXPECT_EQ(passes, row == text) << "heading " << text + 1 << " row " << row + 1;
+    }
+  }
+}
+
+// The scans search the whole page: a list beyond the first 100000 bytes is found.
+TEST(ScanTemplateTest, SearchesBeyondTheFirstHundredThousandBytes) {
+  std::string page = Top() + std::string(120000, ' ') + Block("1958") + Heading("Мотоциклы:") +
+                     Linked("АБВ", "img/far.jpg") + End();
+  std::string disagreement;
+  const ScanRun run = RunScan(Black1958MotoPlan, page, Cp("АБВ"), "", &disagreement);
+  EXPECT_EQ(disagreement, "");
+  EXPECT_EQ(run.outcome.state, lsFound);
+  EXPECT_EQ(run.foundLink, "http://vellmark.test/img/far.jpg");
+}
+
+TEST(ScanTemplateTest, AFailedScanLeavesLookupStateAsFarAsItCame) {
+  // An undecided hit in the 1958 list, then row 1 of the 1965 block cannot read the plate.
+  const std::string page = Top() + Block("1958") + Heading("Тракторные прицепы") + Plain("АБ") +
+                           End() + Block("1965") +
+                           Cp("<h3>Химического и нефтяного машиностроения:</h3>");
+  RecordingSink sink;
+  sink.plate = Cp("ав 00 АБ");
+  std::string series = Cp("АБ");
+  LookupState = lsNoPhoto;
+  EXPECT_THROW(ScanTemplate(Traktor1965TrailerPlan, page, series, kSiteRoot, sink), EConvertError);
+  EXPECT_EQ(LookupState, lsFound);
+  EXPECT_TRUE(sink.events.empty());
+}
+
+}  // namespace
