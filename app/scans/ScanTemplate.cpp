@@ -155,7 +155,8 @@ class Engine {
         const Letters letters = TakeLetters(section);
         const PagePos start = SeriesStart(section, heading);
         if (!Admits(section)) {
-          k = (section.rangeMiss == RangeMiss::ResumeAfterHeading ? heading : start) + 1;
+          const bool afterHeading = section.rangeMiss == RangeMiss::ResumeAfterHeading;
+          k = std::max(afterHeading ? heading : start, heading) + 1;  // never the same heading
           continue;
         }
         if (SeriesSearch(section, letters, start).decided) return true;

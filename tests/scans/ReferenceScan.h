@@ -2,6 +2,7 @@
 // kept as the reference the engine's skipping search must agree with.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -103,7 +104,7 @@ class Scan {
         const std::vector<int> letters = Letters(section);
         const PagePos start = ListStartAt(section, k);
         if (!InRange(section)) {
-          k = (section.rangeMiss == RangeMiss::ResumeAfterHeading ? k : start) + 1;
+          k = std::max(section.rangeMiss == RangeMiss::ResumeAfterHeading ? k : start, k) + 1;
           continue;
         }
         k = start;
