@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "Cp1251.h"
+#include "KindTable.h"
 #include "ResultText.h"
 #include "platform/Application.h"
 #include "platform/Events.h"
@@ -181,6 +182,7 @@ void TForm1::CreateParts() {
 void TForm1::BindEvents() {
   for (const ClickBinding& binding : kClickBindings)
     BindEvent(this->*binding.button, &QPushButton::clicked, this, binding.handler);
+  for (const KindRow& row : KindTable) BindEvent(this->*row.button, &QPushButton::clicked, this, row.handler);
   BindEvent(Edit2, &QLineEdit::textChanged, this, &TForm1::Edit2Change);
 }
 

@@ -78,7 +78,7 @@ class TForm1 : public QWidget {
   TFileDialog* SaveDialog1;
 
   // Handlers. The seventeen kind handlers (Button3Click to Button23Click) are
-  // defined with the kind press and bound in its row of kClickBindings.
+  // defined with the kind press and bound by their rows of KindTable.
   void Button2Click(QObject* Sender);
   void Button1Click(QObject* Sender);
   void Button3Click(QObject* Sender);
