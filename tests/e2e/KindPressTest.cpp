@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -215,7 +216,7 @@ const std::vector<KindCase> kKindCases = {
      "Этой серии еще нет на сайте!", clRed, false, "дА 12-34"},
     {"Traktor1965Trailer", &TForm1::Button22, &TForm1::Panel17, "12-34 вО.jpg", 11, 36,
      "Общие тракторные прицепы - Геологии",
-     Page({Block(1965, {TrailerUnit("Геологии:", Linked("ВО", "img/65/pr/vo.jpg"))})}),
+     Page({Block(1965, {MinistryUnit("Геологии:", "", Linked("ВО", "img/65/pr/vo.jpg"))})}),
      "{root}/img/65/pr/vo.jpg", clGreen, true, "12-34 во"},
     {"Moped", &TForm1::Button23, &TForm1::Panel18, "12-34 иНа.jpg", 226, 329, "Республика Ингушетия",
      Page({Block(1958, {List("Мопеды:", Linked("ИНА", "/img2/58/ina.jpg"))})}),
@@ -253,6 +254,80 @@ TEST_P(KindButtonTest, ShowsTheRegionAndTheResultAndOpensTheLinkOnceFetched) {
 
 INSTANTIATE_TEST_SUITE_P(SeventeenKinds, KindButtonTest, testing::ValuesIn(kKindCases),
                          [](const testing::TestParamInfo<KindCase>& info) { return info.param.name; });
+
+// ---- Every kind on one region page ------------------------------------------
+
+// Region 1's page with a list for every kind, the blocks in the site's order.
+const std::string kAltaiPage = Page({
+    Block(1936, {List("Легковые автомобили:", Plain("АМ") + Linked("АН", "img/36/car.jpg")),
+                 List("Мотоциклы:", Linked("АН", "img/36/moto.jpg"))}),
+    Block(1946, {List("Автомобили:", Linked("АБ", "img/46/car.jpg")),
+                 List("Мотоциклы:", Linked("АБ", "img/46/moto.jpg"))}),
+    Block(1958, {List("Легковые такси:", Linked("АБВ", "img/58/car.jpg")),
+                 List("Мотоциклы:", Linked("АБВ", "img/58/moto.jpg")),
+                 List("Мопеды:", Linked("АБВ", "img/58/moped.jpg")),
+                 List("Прицепы:", Linked("АБ", "img/58/trailer.jpg")),
+                 List("Трактора:", Plain("ЕЕ")),
+                 List("Тракторные прицепы:", Plain("ЕЕ"))}),
+    Block(1965, {MinistryUnit("Геологии:", Linked("АВ", "img/65/tractor.jpg"), Linked("АГ", "img/65/trailer.jpg"))}),
+    Block(1977, {List("Легковые такси:", Linked("АБВ", "img/77/car.jpg")),
+                 List("Государственные грузовые автомобили:", Linked("АБВ", "img/77/lorry.jpg")),
+                 List("Автомобили и мотоциклы их владельцев:", Linked("вАБ", "/MiddleA/private.jpg")),
+                 List("Мотоциклы:", Linked("АБВ", "img/77/moto.jpg")),
+                 List("Прицепы:", Linked("АБ", "img/77/trailer.jpg")),
+                 List("Трактора:", Linked("АБ", "img/77/tractor.jpg")),
+                 List("Тракторные прицепы:", Linked("АА", "img/77/tractor-trailer.jpg"))}),
+});
+
+struct KindOnPage {
+  QPushButton* TForm1::*button;
+  TPanel* TForm1::*indicator;
+  const char* plate;  // typed into Edit1
+  const char* link;   // its entry's link; "{root}" is the site's root
+  const char* regionText = "Алтайский край";
+};
+
+TEST_F(KindPressTest, OneRegionPageServesEveryKindWithOneDownload) {
+  site_.SetPage(18, kAltaiPage);
+  const KindOnPage kinds[] = {
+      {&TForm1::Button3, &TForm1::Panel2, "12-34 абв", "{root}/img/77/car.jpg"},
+      {&TForm1::Button4, &TForm1::Panel3, "12-34 абв", "{root}/img/77/lorry.jpg"},
+      {&TForm1::Button5, &TForm1::Panel4, "в 12-34 аБ", "{root}/MiddleA/private.jpg"},
+      {&TForm1::Button7, &TForm1::Panel6, "12-34 абв", "{root}/img/77/moto.jpg"},
+      {&TForm1::Button8, &TForm1::Panel7, "12-34 абв", "{root}/img/58/car.jpg"},
+      {&TForm1::Button9, &TForm1::Panel8, "12-34 абв", "{root}/img/58/moto.jpg"},
+      {&TForm1::Button11, &TForm1::Panel5, "аБ 12-34", "{root}/img/46/car.jpg"},
+      {&TForm1::Button14, &TForm1::Panel9, "аБ 12-34", "{root}/img/46/moto.jpg"},
+      {&TForm1::Button15, &TForm1::Panel10, "12-34 аБ", "{root}/img/58/trailer.jpg"},
+      {&TForm1::Button16, &TForm1::Panel11, "12-34 аБ", "{root}/img/77/trailer.jpg"},
+      {&TForm1::Button17, &TForm1::Panel12, "12-34 аВ", "{root}/img/65/tractor.jpg", "Общие трактора - Геологии"},
+      {&TForm1::Button18, &TForm1::Panel13, "аН 12-34", "{root}/img/36/car.jpg"},
+      {&TForm1::Button19, &TForm1::Panel14, "аН 12-34", "{root}/img/36/moto.jpg"},
+      {&TForm1::Button20, &TForm1::Panel15, "12-34 аБ", "{root}/img/77/tractor.jpg"},
+      {&TForm1::Button21, &TForm1::Panel16, "аА 12-34", "{root}/img/77/tractor-trailer.jpg"},
+      {&TForm1::Button22, &TForm1::Panel17, "12-34 аГ", "{root}/img/65/trailer.jpg",
+       "Общие тракторные прицепы - Геологии"},
+      {&TForm1::Button23, &TForm1::Panel18, "12-34 абв", "{root}/img/58/moped.jpg"},
+  };
+  for (const KindOnPage& kind : kinds) {
+    QPushButton* button = form_->*kind.button;
+    SCOPED_TRACE(button->objectName().toStdString());
+    form_->Edit1->clear();
+    Type(form_->Edit1, Utf8(kind.plate));
+
+    Press(button);
+
+    EXPECT_EQ(RegionNumber, 1);
+    EXPECT_EQ(Edit5(), Utf8(kind.regionText));
+    EXPECT_EQ(Edit2(), AtSite(kind.link));
+    ExpectIndicators(form_->*kind.indicator, clGreen);
+    ASSERT_FALSE(browser_.Opened().isEmpty());
+    EXPECT_EQ(browser_.Opened().back(), QUrl(AtSite(kind.link)));
+  }
+  EXPECT_EQ(browser_.Opened().size(), std::size(kinds));
+  EXPECT_EQ(site_.PageRequests(18), 1);
+  EXPECT_EQ(site_.PageRequests(), 1);
+}
 
 // ---- Before any photo ------------------------------------------------------
 
@@ -476,8 +551,8 @@ INSTANTIATE_TEST_SUITE_P(
                    Page({Block(1965, {List("Авиационной промышленности:", RangedLinked("ВИ", "img/65/vi.jpg"))})}),
                    "Владимирская область", "'АВ00' is not a valid integer value"},
         RangedCase{"Traktor1965Trailer", &TForm1::Button22, "ав-00 вО.jpg", 36,
-                   Page({Block(1965, {TrailerUnit("Химического и нефтяного машиностроения:",
-                                                  RangedLinked("ВО", "img/65/vo.jpg"))})}),
+                   Page({Block(1965, {MinistryUnit("Химического и нефтяного машиностроения:", "",
+                                                   RangedLinked("ВО", "img/65/vo.jpg"))})}),
                    "Вологодская область", "'АВ00' is not a valid integer value"}),
     [](const testing::TestParamInfo<RangedCase>& info) { return info.param.name; });
 

@@ -37,10 +37,11 @@ inline std::string List(std::string_view heading, std::string_view entries) {
   return section + std::string(entries) + "<b style=\"color:gray\">*</b></p>\n";
 }
 
-// A ministry unit of the tractor trailers: its heading, then the list after "Тракторные прицепы:".
-inline std::string TrailerUnit(std::string_view ministry, std::string_view entries) {
-  return "<h3>" + std::string(ministry) + "</h3>\nТракторные прицепы:<ul class=\"list\">\n" +
-         std::string(entries) + "<b style=\"color:gray\">*</b></ul>\n";
+// A ministry of the 1965 block: its tractors, then its tractor trailers after "Тракторные прицепы:".
+inline std::string MinistryUnit(std::string_view ministry, std::string_view tractors, std::string_view trailers) {
+  const std::string end = "<b style=\"color:gray\">*</b></ul>\n";
+  return "<h3>" + std::string(ministry) + "</h3>\n<ul class=\"list\">" + std::string(tractors) + end +
+         "Тракторные прицепы:<ul class=\"list\">\n" + std::string(trailers) + end;
 }
 
 // Entries of a list.
