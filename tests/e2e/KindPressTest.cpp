@@ -5,7 +5,10 @@
 // browser.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QImage>
+#include <QPalette>
 #include <QDir>
 #include <QFile>
 #include <QMetaObject>
@@ -112,12 +115,25 @@ class KindPressTest : public testing::Test {
     return text;
   }
 
-  // The lit indicator has `colour`, every other one the button face.
+  // The lit indicator has `colour`, every other one the button face; each
+  // shows its colour on the screen.
   void ExpectIndicators(const TPanel* lit, TColor colour) const {
-    for (const TPanel* indicator : form_->IndicatorPanels()) {
+    for (TPanel* indicator : form_->IndicatorPanels()) {
       SCOPED_TRACE(indicator->objectName().toStdString());
-      EXPECT_EQ(indicator->Color(), indicator == lit ? colour : clBtnFace);
+      const TColor expected = indicator == lit ? colour : clBtnFace;
+      EXPECT_EQ(indicator->Color(), expected);
+      EXPECT_EQ(Shown(indicator), OnScreen(expected));
     }
+  }
+
+  // The colour in the middle of a panel as it is drawn.
+  static QColor Shown(TPanel* panel) {
+    const QImage picture = panel->grab().toImage();
+    return picture.pixelColor(picture.width() / 2, picture.height() / 2);
+  }
+  static QColor OnScreen(TColor colour) {
+    if (colour == clBtnFace) return QApplication::palette().color(QPalette::Button);
+    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
   }
   void ExpectNoIndicatorLit() const { ExpectIndicators(nullptr, clBtnFace); }
 
