@@ -10,4 +10,4 @@ DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends 
   qt6-base-dev qt6-qpa-plugins qt6-svg-dev fonts-dejavu-core \
   libcurl4-openssl-dev libcpp-httplib-dev \
   libemf2svg-dev libwmf-dev \
-  xvfb xauth
+  xvfb xauth x11-utils
