@@ -236,14 +236,19 @@ TEST_F(ProgramTest, TheProgramShowsItsWindowOnADisplay) {
   Child program({VELLMARK_PROGRAM}, ProgramEnvironment({"QT_QPA_PLATFORM=xcb", "DISPLAY=" + *display}),
                 OutputFile("program.txt"));
   const std::string title = "Vellmark — мгновенно узнай наличие фото или серии на сайте * 08/04/2018 *";
-  std::optional<std::string> window;
+  // Shown at its fixed size: 936 by 771.
+  const auto shown = [&title](const std::string& tree) {
+    const std::optional<std::string> window = WindowLine(tree, title);
+    return window && window->find(" 936x771+") != std::string::npos;
+  };
+  std::string tree;
   const auto end = std::chrono::steady_clock::now() + 30s;
-  while (!window && program.Running() && std::chrono::steady_clock::now() < end) {
-    window = WindowLine(WindowTree(*display), title);
-    if (!window) std::this_thread::sleep_for(100ms);
+  while (program.Running() && std::chrono::steady_clock::now() < end) {
+    tree = WindowTree(*display);
+    if (shown(tree)) break;
+    std::this_thread::sleep_for(100ms);
   }
-  ASSERT_TRUE(window) << Describe(program.Wait(0ms)) << "\n" << program.Output() << WindowTree(*display);
-  EXPECT_NE(window->find(" 936x771+"), std::string::npos) << *window;
+  ASSERT_TRUE(shown(tree)) << Describe(program.Wait(0ms)) << "\n" << program.Output() << tree;
   EXPECT_TRUE(program.Running());
 
   program.Signal(SIGTERM);
