@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Cp1251.h"
+#include "Cp1251Text.h"
 #include "scans/LookupState.h"
 #include "scans/ScanTemplate.h"
 
@@ -21,16 +21,7 @@ inline constexpr std::string_view kSiteRoot = "http://site.test";
 inline constexpr std::string_view kEarlierLink = "http://site.test/img/earlier.jpg";
 inline constexpr std::string_view kRegionPage = "http://site.test/content/view/7/45/";
 
-// UTF-8 text to Windows-1251 bytes; a character outside the code page is a test error.
-inline std::string Cp(std::string_view utf8) {
-  std::string out;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const int byte = cp1251::FromUnicode(cp1251::NextLiteralCodePoint(utf8, i));
-    if (byte < 0) throw std::invalid_argument("fixture text outside Windows-1251");
-    out += static_cast<char>(byte);
-  }
-  return out;
-}
+using testtext::Cp;
 
 // The heading of the plate-standard block of a year given by its last two digits.
 inline std::string Block(std::string_view digits) {

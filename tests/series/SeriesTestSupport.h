@@ -6,40 +6,13 @@
 #include <optional>
 #include <string>
 
-#include "Cp1251.h"
+#include "Cp1251Text.h"
 #include "Series.h"
 
 namespace series_test {
 
-// UTF-8 test text to Windows-1251 bytes (run-time twin of W1251).
-inline std::string Cp(const std::string& utf8) {
-  std::string out;
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    const int byte = cp1251::FromUnicode(cp1251::NextLiteralCodePoint(utf8, i));
-    out += static_cast<char>(byte < 0 ? '?' : byte);
-  }
-  return out;
-}
-
-// Windows-1251 bytes back to UTF-8, for readable failure messages and comparisons.
-inline std::string Utf8(const std::string& bytes) {
-  std::string out;
-  for (unsigned char b : bytes) {
-    const char32_t cp = cp1251::ToUnicode(b);
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-  }
-  return out;
-}
+using testtext::Cp;
+using testtext::Utf8;
 
 // The recorded names as UTF-8, or nullopt when the library hands out none.
 inline std::optional<std::string> Names() {
