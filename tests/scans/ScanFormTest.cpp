@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CataloguePages.h"
+#include "FormScanFixture.h"
 #include "KindPress.h"
 #include "ScanTestSupport.h"
 #include "Unit1.h"
@@ -17,27 +18,11 @@ using namespace scantest;
 
 namespace {
 
-class ScanFormTest : public testing::Test {
+class ScanFormTest : public FormScanFixture {
  protected:
-  void SetUp() override {
-    savedRoot_ = SiteRoot;
-    SiteRoot = "http://vellmark.test";
-    for (std::string& page : PageCache) page.clear();
-    PageLoaded.fill(0);
-    FoundLink.clear();
-    form_ = std::make_unique<TForm1>();
-  }
-  void TearDown() override {
-    form_.reset();
-    SiteRoot = savedRoot_;
-  }
+  ScanFormTest() : FormScanFixture(kSiteRoot) {}
 
-  void Store(int32_t region, const std::string& page) {
-    const auto slot = RegionPageSlot(region);
-    ASSERT_TRUE(slot);
-    PageCache[*slot] = page;
-    PageLoaded[*slot] = 1;
-  }
+  void Store(int32_t region, const std::string& page) { StorePage(region, page); }
 
   // What the kind handler does before it calls the scan.
   void Prepare(int32_t region, std::string_view seriesUtf8, std::string_view regionTextUtf8 = "") {
@@ -52,8 +37,6 @@ class ScanFormTest : public testing::Test {
   std::string Edit2() const { return Utf8(ToCp1251(form_->Edit2->text())); }
   std::string Edit5() const { return Utf8(ToCp1251(form_->Edit5->text())); }
 
-  std::unique_ptr<TForm1> form_;
-  std::string savedRoot_;
 };
 
 std::string OneList(std::string_view year, std::string_view heading, const std::string& list) {

@@ -7,6 +7,7 @@
 
 #include "AnsiText.h"
 #include "CataloguePages.h"
+#include "FormScanFixture.h"
 #include "KindPress.h"
 #include "PlanPageFixture.h"
 #include "RegionNames.h"
@@ -22,27 +23,13 @@ using namespace plan_pages;
 constexpr std::int32_t kRegion = 1;
 const char* const kRegionText = "Московская область";
 
-class Traktor1965FormTest : public testing::Test {
+class Traktor1965FormTest : public FormScanFixture {
  protected:
-  void SetUp() override {
-    savedRoot_ = SiteRoot;
-    SiteRoot = std::string(kSiteRoot);
-    for (std::string& page : PageCache) page.clear();
-    PageLoaded.fill(0);
-    FoundLink.clear();
-    form_ = std::make_unique<TForm1>();
-  }
-  void TearDown() override {
-    form_.reset();
-    SiteRoot = savedRoot_;
-  }
+  Traktor1965FormTest() : FormScanFixture(kSiteRoot) {}
 
   // The page stored for the region, and what the kind handler sets before the scan.
   void Press(const std::string& pageUtf8, const char* plateUtf8) {
-    const auto slot = RegionPageSlot(kRegion);
-    ASSERT_TRUE(slot);
-    PageCache[*slot] = Cp(pageUtf8);
-    PageLoaded[*slot] = 1;
+    StorePage(kRegion, Cp(pageUtf8));
     form_->Panel12->SetColor(clBtnFace);
     form_->Edit2->clear();
     form_->Edit5->setText(QString::fromUtf8(kRegionText));
@@ -54,8 +41,6 @@ class Traktor1965FormTest : public testing::Test {
 
   QString Text(std::string_view utf8) const { return FromCp1251(Cp(utf8)); }
 
-  std::unique_ptr<TForm1> form_;
-  std::string savedRoot_;
 };
 
 const std::string kGeology = "Геологии:";
