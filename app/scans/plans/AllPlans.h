@@ -1,4 +1,4 @@
-// Every scan plan, for the tools that run them all (fuzzing, benchmarks, plan tests).
+// Every scan plan: the scans themselves and the tools that run them all (fuzzing, benchmarks, plan tests).
 #pragma once
 
 #include <array>
