@@ -10,4 +10,5 @@ DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends 
   qt6-base-dev qt6-qpa-plugins qt6-svg-dev fonts-dejavu-core \
   libcurl4-openssl-dev libcpp-httplib-dev \
   libemf2svg-dev libwmf-dev libexpat1-dev libjpeg-dev fonts-urw-base35 \
+  xdg-utils \
   xvfb xauth x11-utils
