@@ -5,16 +5,14 @@
 #include <string>
 #include <string_view>
 
-// Decodes the body into 16-bit characters. A byte below 80 is a character;
-// a byte with bit 20 set begins a sequence of three bytes, any other byte
-// above 7F one of two; further bytes must lie in 80..BF. A sequence that the
-// end cuts off, a further byte outside 80..BF or a four-byte sequence makes
-// the whole text empty. A byte-order mark is kept as U+FEFF.
-std::u16string DecodePageUtf8(std::string_view body);
-
 // The Windows-1251 byte of a character: its own, else a look-alike (the
 // character without its accents or in its compatibility form), else '?'.
 char PageByteOf(char16_t ch);
 
-// The page to store: decoded, converted, and cut at its first byte 00.
+// The page to store: the body decoded and converted, cut at its first
+// character 00. A byte below 80 is a character; a byte with bit 20 set begins
+// a sequence of three bytes, any other byte above 7F one of two; further bytes
+// must lie in 80..BF. A sequence that the end cuts off, a further byte outside
+// 80..BF or a four-byte sequence anywhere in the body makes the page empty. A
+// byte-order mark is kept as the character FEFF.
 std::string RegionPageText(std::string_view body);
