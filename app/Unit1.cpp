@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include <limits>
 #include <string_view>
 
 #include "Cp1251.h"
@@ -49,8 +50,11 @@ TPanel* Indicator(QWidget* parent, const char* name, QRect bounds) {
   return Place(new TPanel(parent, TPanel::Bevel::Lowered), name, bounds);
 }
 
+// A single-line edit that holds a text of any length.
 QLineEdit* Edit(QWidget* parent, const char* name, QRect bounds) {
-  return Place(new QLineEdit(parent), name, bounds);
+  auto* edit = new QLineEdit(parent);
+  edit->setMaxLength(std::numeric_limits<int>::max());
+  return Place(edit, name, bounds);
 }
 
 // A white number plate on the button face.
