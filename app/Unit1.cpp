@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
-#include <QScreen>
 
 #include <limits>
 #include <string_view>
@@ -12,6 +11,7 @@
 #include "KindTable.h"
 #include "ResultText.h"
 #include "platform/Application.h"
+#include "platform/DesktopCenter.h"
 #include "platform/Events.h"
 #include "platform/Text1251.h"
 
@@ -98,8 +98,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
   const QIcon icon = ProgramIcon();
   setWindowIcon(icon);
   QGuiApplication::setWindowIcon(icon);
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->geometry().center() - rect().center());
+  // Centred on the desktop when shown, frame included.
+  new DesktopCenter(this);
 
   CreateParts();
   BindEvents();
