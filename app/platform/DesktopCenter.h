@@ -1,6 +1,7 @@
-// Centres a window on the primary screen's work area as a whole, frame included. The frame is known
-// only once the window manager has framed the window, so the window is placed when it first
-// shows and placed again while the frame it reports differs from the one it was placed with.
+// Centres a window on the primary screen's work area as a whole, frame included. The frame
+// is known only once the window manager has framed the window, so the window is placed when
+// it first shows and placed again while the frame it reports differs from the one it was
+// placed with.
 #pragma once
 
 #include <QMargins>
