@@ -37,7 +37,7 @@ struct KindRow {
   TwoLetterLookup lookup;  // null: MainRecognize with the plate kind
   RegionStep regionStep;
   void (*scan)();
-  TPanel* TForm1::*indicator;
+  TPanel* TForm1::*indicator;  // the panel its scan paints
   PlateRecase recase;
 
   std::span<const LetterPosition> Letters() const { return {letters.data(), letterCount}; }

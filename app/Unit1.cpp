@@ -3,14 +3,15 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
-#include <QScreen>
 
+#include <limits>
 #include <string_view>
 
 #include "Cp1251.h"
 #include "KindTable.h"
 #include "ResultText.h"
 #include "platform/Application.h"
+#include "platform/DesktopCenter.h"
 #include "platform/Events.h"
 #include "platform/Text1251.h"
 
@@ -49,8 +50,11 @@ TPanel* Indicator(QWidget* parent, const char* name, QRect bounds) {
   return Place(new TPanel(parent, TPanel::Bevel::Lowered), name, bounds);
 }
 
+// A single-line edit that holds a text of any length.
 QLineEdit* Edit(QWidget* parent, const char* name, QRect bounds) {
-  return Place(new QLineEdit(parent), name, bounds);
+  auto* edit = new QLineEdit(parent);
+  edit->setMaxLength(std::numeric_limits<int>::max());
+  return Place(edit, name, bounds);
 }
 
 // A white number plate on the button face.
@@ -94,8 +98,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
   const QIcon icon = ProgramIcon();
   setWindowIcon(icon);
   QGuiApplication::setWindowIcon(icon);
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->geometry().center() - rect().center());
+  // Centred on the desktop when shown, frame included.
+  new DesktopCenter(this);
 
   CreateParts();
   BindEvents();

@@ -62,27 +62,27 @@ class EConvertError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Signed 32-bit value of an optional sign followed by decimal digits, or by a hexadecimal
-// number after "$" or "0x"/"0X" (up to eight hex digits, taken as a 32-bit pattern).
-// Anything else, the empty text included, raises EConvertError.
+// The platform's text-to-integer conversion: leading blanks, an optional sign, then decimal
+// digits or hexadecimal digits after "$", "x", "X", "0x" or "0X", and nothing after them.
+// A decimal number must fit a signed 32-bit value; a hexadecimal one is a 32-bit pattern (up
+// to eight significant digits), so "$FFFFFFFF" is -1. Anything else raises EConvertError.
 inline std::int32_t StrToInt(std::string_view text) {
   const auto fail = [&]() -> EConvertError {
     return EConvertError("'" + std::string(text) + "' is not a valid integer value");
   };
   std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
   bool negative = false;
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
 
-  bool hex = false;
-  if (i < text.size() && text[i] == '$') {
-    hex = true;
-    i += 1;
-  } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
-    hex = true;
-    i += 2;
-  }
+  const std::string_view rest = text.substr(i);
+  bool hex = true;
+  if (rest.starts_with('$') || rest.starts_with('x') || rest.starts_with('X')) i += 1;
+  else if (rest.starts_with("0x") || rest.starts_with("0X")) i += 2;
+  else hex = false;
   if (i == text.size()) throw fail();
 
+  const std::uint64_t limit = hex ? 0xFFFFFFFFull : (negative ? 0x80000000ull : 0x7FFFFFFFull);
   std::uint64_t magnitude = 0;
   for (; i < text.size(); ++i) {
     const char c = text[i];
@@ -92,16 +92,10 @@ inline std::int32_t StrToInt(std::string_view text) {
     else if (hex && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
     else throw fail();
     magnitude = magnitude * (hex ? 16 : 10) + static_cast<std::uint64_t>(digit);
-    if (magnitude > 0xFFFFFFFFull) throw fail();
+    if (magnitude > limit) throw fail();
   }
 
-  std::uint32_t bits;
-  if (hex) {
-    bits = static_cast<std::uint32_t>(magnitude);
-  } else {
-    if (magnitude > (negative ? 0x80000000ull : 0x7FFFFFFFull)) throw fail();
-    bits = static_cast<std::uint32_t>(magnitude);
-  }
+  std::uint32_t bits = static_cast<std::uint32_t>(magnitude);
   if (negative) bits = 0u - bits;
   return static_cast<std::int32_t>(bits);
 }

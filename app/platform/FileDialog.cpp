@@ -17,7 +17,11 @@ bool TFileDialog::Execute() {
   }
   // A name that does not exist can be typed, as in the system's dialog.
   dialog.setFileMode(QFileDialog::AnyFile);
-  if (!filter_.isEmpty()) dialog.setNameFilter(filter_);
+  // The entry shows its description only; its patterns still select the files.
+  if (!filter_.isEmpty()) {
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilter(filter_);
+  }
   dialog.setDirectory(initialDir_.isEmpty() ? QDir::currentPath() : initialDir_);
   if (!fileName_.isEmpty()) dialog.selectFile(fileName_);
 

@@ -16,7 +16,8 @@ class TFileDialog : public QObject {
 
   Kind DialogKind() const { return kind_; }
 
-  // One filter entry, "description (patterns)"; empty for none.
+  // One filter entry, "description (patterns)"; empty for none. The dialog shows the
+  // description only.
   const QString& Filter() const { return filter_; }
   void SetFilter(const QString& filter) { filter_ = filter; }
 

@@ -5,6 +5,7 @@
 
 #include "CataloguePages.h"
 #include "KindPress.h"
+#include "KindTable.h"
 #include "Unit1.h"
 #include "platform/Application.h"
 #include "platform/Colors.h"
@@ -41,5 +42,5 @@ void RunFormScan(const ScanPlan& plan) {
   CopyRegionPage(WorkPage);
   FormSink sink;
   const ScanOutcome outcome = ScanTemplate(plan, WorkPage, SeriesText, SiteRoot, sink);
-  ScanReport(outcome, *Form1->Panels()[plan.indicatorPanel - 1]);
+  ScanReport(outcome, *(Form1->*KindRowOf(plan.plateKind).indicator));
 }

@@ -1,5 +1,5 @@
 // Runs a scan plan for Form1: the stored page of RegionNumber, the window as the sink,
-// and ScanReport into Edit2 and the plan's indicator panel.
+// and ScanReport into Edit2 and the indicator panel of the plan's kind.
 #pragma once
 
 #include <cstdint>

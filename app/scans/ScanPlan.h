@@ -2,8 +2,8 @@
 //
 // How to write a plan
 // - A plan is constexpr data in a header of its own under scans/plans/: the ScanPlan with
-//   the scan's name, kind code, indicator panel number and its block passes, plus the
-//   arrays the passes point at. No plan carries code.
+//   the scan's name, kind code and its block passes, plus the arrays the passes point at.
+//   No plan carries code. The kind's row of the kind table names the indicator it paints.
 // - BlockPass: the year digits of the BlockHeading it answers ({'5', '8'} for 1958). At
 //   every page position where a BlockHeading stands, each pass whose digits stand there runs,
 //   in plan order; so passes of different years run in the order their blocks have on the page.
@@ -213,8 +213,7 @@ struct BlockPass {
 
 struct ScanPlan {
   std::string_view name{};            // the scan's procedure name, e.g. "ScanMopedPage"
-  std::uint8_t plateKind = 0;       // its KindTable code
-  std::uint8_t indicatorPanel = 0;  // N of its indicator PanelN (2..18)
+  std::uint8_t plateKind = 0;       // its KindTable code; the row names its indicator panel
   std::span<const BlockPass> blocks{};
 };
 

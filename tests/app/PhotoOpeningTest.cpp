@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -215,6 +216,21 @@ TEST_F(PhotoOpeningTest, TheDialogListsEveryFile) {
   EXPECT_TRUE(script.Complete());
   listed.sort();
   EXPECT_EQ(listed, (QStringList{"AB1234.jpg", "other.dat"}));
+}
+
+TEST_F(PhotoOpeningTest, TheDialogShowsItsFilterWithoutThePattern) {
+  QStringList shown;
+  ModalScript script;
+  script.Then(Inspect(
+      [&](QWidget* modal) {
+        auto* combo = modal->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        if (combo == nullptr) return;
+        for (int item = 0; item < combo->count(); ++item) shown << combo->itemText(item);
+      },
+      Cancel()));
+  script.Run([this] { form_.Button1->click(); });
+  EXPECT_TRUE(script.Complete());
+  EXPECT_EQ(shown, QStringList{QString::fromUtf8("Любые файлы картинок")});
 }
 
 TEST(PictureFileTest, ADirectoryCannotBeRead) {

@@ -133,6 +133,15 @@ TEST(WindowTest, PanelsAndFieldsHaveTheirSettings) {
   EXPECT_TRUE(form.SaveDialog1->Filter().isEmpty());
 }
 
+TEST(WindowTest, TheThreeFieldsHoldATextOfAnyLength) {
+  TForm1 form;
+  const QString text(40000, u'a');
+  for (QLineEdit* field : {form.Edit1, form.Edit2, form.Edit5}) {
+    field->setText(text);
+    EXPECT_EQ(field->text().size(), text.size()) << field->objectName().toStdString();
+  }
+}
+
 TEST(WindowTest, IndicatorsShowTheirColours) {
   TForm1 form;
   form.show();

@@ -572,6 +572,70 @@ INSTANTIATE_TEST_SUITE_P(
                    "Вологодская область", "'АВ00' is not a valid integer value"}),
     [](const testing::TestParamInfo<RangedCase>& info) { return info.param.name; });
 
+// The platform's reading of the number: leading blanks skipped, a Latin x (or "$") before
+// hexadecimal digits; the ranged row whose range holds the number decides.
+TEST_F(KindPressTest, APlateNumberReadAsThePlatformReadsItChoosesTheRangedRow) {
+  site_.SetPage(34, Page({Block(1965, {List("Авиационной промышленности:", RangedLinked("ВИ", "img/65/av.jpg")),
+                                       List("Автомобильной промышленности:",
+                                            "<a href=\"img/65/au.jpg\" class=\"link\">4001-6500 ВИ</a> ")})}));
+  struct Plate {
+    const char* typed;
+    const char* link;
+    const char* ministry;
+  };
+  const Plate plates[] = {
+      {" 1-23 вИ", "{root}/img/65/av.jpg", "Авиационной промышленности"},   // " 123": 123
+      {"x1-23 вИ", "{root}/img/65/av.jpg", "Авиационной промышленности"},   // "X123": 291
+      {"xf-a0 вИ", "{root}/img/65/av.jpg", "Авиационной промышленности"},   // "XFA0": 4000
+      {"xF-A1 вИ", "{root}/img/65/au.jpg", "Автомобильной промышленности"},  // "XFA1": 4001
+      {"$f-a1 вИ", "{root}/img/65/au.jpg", "Автомобильной промышленности"},  // "$FA1": 4001
+  };
+  for (const Plate& plate : plates) {
+    SCOPED_TRACE(plate.typed);
+    form_->Edit1->clear();
+    Type(form_->Edit1, Utf8(plate.typed));
+    ASSERT_EQ(Edit1(), Utf8(plate.typed));
+
+    Press(form_->Button17);
+
+    EXPECT_EQ(RegionNumber, 9);
+    EXPECT_EQ(Edit5(), QStringLiteral("Общие трактора - ") + Utf8(plate.ministry));
+    EXPECT_EQ(Edit2(), AtSite(plate.link));
+    ExpectIndicators(form_->Panel12, clGreen);
+    EXPECT_EQ(Edit1(), Utf8(plate.typed).toLower());
+    ASSERT_FALSE(browser_.Opened().isEmpty());
+    EXPECT_EQ(browser_.Opened().back(), QUrl(AtSite(plate.link)));
+  }
+  EXPECT_EQ(browser_.Opened().size(), std::size(plates));
+
+  // A blank after the digits is no number.
+  form_->Edit1->clear();
+  Type(form_->Edit1, QStringLiteral("12-3  вИ"));
+  EXPECT_EQ(PressIntoErrorBox(form_->Button17), QStringLiteral("'123 ' is not a valid integer value"));
+  EXPECT_TRUE(Edit2().isEmpty());
+  ExpectNoIndicatorLit();
+  EXPECT_EQ(browser_.Opened().size(), std::size(plates));
+}
+
+// ---- A link longer than the toolkit's default field length -------------------
+
+TEST_F(KindPressTest, ALinkThatRunsToThePageEndIsShownAndOpenedWhole) {
+  // A broken entry: no quote follows its link, so the capture takes every byte to the page's end.
+  const std::string path = "img/58/" + std::string(40000 - 7, 'a');
+  ASSERT_EQ(path.size(), 40000u);
+  site_.SetPage(164, "<html><body>\n" + Block(1958, {}) + "<p>Мотоциклы:<nk\">ЧЕВ " + path);
+  OpenPhoto(QStringLiteral("12-34 чЕв.jpg"));
+
+  Press(form_->Button9);
+
+  const QString link = AtSite("{root}/") + Utf8(path);
+  ExpectIndicators(form_->Panel8, clGreen);
+  EXPECT_EQ(Edit2().size(), link.size());
+  EXPECT_EQ(Edit2(), link);
+  ASSERT_EQ(browser_.Opened().size(), 1);
+  EXPECT_EQ(browser_.Opened()[0].toString(), link);
+}
+
 // ---- A press nested in another ---------------------------------------------
 
 // The yellow car press (region 24, lower case) and the black 1936 car press

@@ -250,6 +250,8 @@ TEST_F(ProgramTest, TheProgramShowsItsWindowOnADisplay) {
   }
   ASSERT_TRUE(shown(tree)) << Describe(program.Wait(0ms)) << "\n" << program.Output() << tree;
   EXPECT_TRUE(program.Running());
+  // Centred on the 1280 by 1024 screen; without a window manager it has no frame.
+  EXPECT_NE(WindowLine(tree, title)->find(" 936x771+172+126 "), std::string::npos) << tree;
 
   program.Signal(SIGTERM);
   const std::optional<int> status = program.Wait(20s);

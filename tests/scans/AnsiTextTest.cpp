@@ -48,11 +48,21 @@ TEST_P(StrToIntAccepts, Value) { EXPECT_EQ(StrToInt(GetParam().text), GetParam()
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, StrToIntAccepts,
-    testing::Values(IntCase{"3000", 3000}, IntCase{"0000", 0}, IntCase{"0001", 1},
-                    IntCase{"-12", -12}, IntCase{"+7", 7}, IntCase{"$1F", 31},
-                    IntCase{"0x1f", 31}, IntCase{"0X1F", 31}, IntCase{"-$10", -16},
+    testing::Values(IntCase{"3000", 3000}, IntCase{"0000", 0}, IntCase{"0001", 1}, IntCase{"0", 0},
+                    IntCase{"-0", 0}, IntCase{"-12", -12}, IntCase{"+7", 7},
+                    // leading blanks, and only blanks, are skipped
+                    IntCase{" 123", 123}, IntCase{"   -5", -5}, IntCase{" +$A", 10},
+                    // the five hexadecimal prefixes, after an optional sign
+                    IntCase{"$1F", 31}, IntCase{"x1f", 31}, IntCase{"X123", 291},
+                    IntCase{"0x1f", 31}, IntCase{"0X1F", 31}, IntCase{"-$1F", -31},
+                    IntCase{"-x10", -16}, IntCase{"+0Xff", 255}, IntCase{"$0", 0},
+                    // decimal: the signed 32-bit range
                     IntCase{"2147483647", 2147483647}, IntCase{"-2147483648", INT32_MIN},
-                    IntCase{"$FFFFFFFF", -1}, IntCase{"$7FFFFFFF", 2147483647}));
+                    IntCase{"00000000002147483647", 2147483647},
+                    // hexadecimal: a 32-bit pattern, negated after a minus sign
+                    IntCase{"$FFFFFFFF", -1}, IntCase{"$7FFFFFFF", 2147483647},
+                    IntCase{"$80000000", INT32_MIN}, IntCase{"-$80000000", INT32_MIN},
+                    IntCase{"-$FFFFFFFF", 1}, IntCase{"x000000000001", 1}));
 
 class StrToIntRejects : public testing::TestWithParam<const char*> {};
 
@@ -67,9 +77,11 @@ TEST_P(StrToIntRejects, WithThePlatformMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NoNumbers, StrToIntRejects,
-                         testing::Values("", "-", "+", "$", "0x", "12a", "1 2", " 12", "12 ",
-                                         "1.5", "x12", "2147483648", "-2147483649",
-                                         "$100000000", "--1", "AB"));
+                         testing::Values("", " ", "-", "+", " -", "$", "x", "X", "0x", "-0X", "+$",
+                                         "123 ", "12 3", "- 1", "\t1", "12a", "1.5", "0b1", "00x1",
+                                         "$G", "xx1", "$-1", "2147483648", "-2147483649",
+                                         "99999999999", "$100000000", "-x100000000", "--1", "+-1",
+                                         "AB"));
 
 TEST(PlateNumberTest, TakesCharactersOneTwoFourFive) {
   EXPECT_EQ(PlateNumber(Cp("30-00 АБ")), 3000);
@@ -82,6 +94,14 @@ TEST(PlateNumberTest, TakesCharactersOneTwoFourFive) {
 TEST(PlateNumberTest, UpperCasesBeforeConverting) {
   // "0x" becomes "0X" after upper casing; both spell a hexadecimal number.
   EXPECT_EQ(PlateNumber("0x-1f"), 31);
+  EXPECT_EQ(PlateNumber(Cp("x1-23 ав")), 0x123);
+  EXPECT_EQ(PlateNumber(Cp("xf-a1 ав")), 4001);
+}
+
+TEST(PlateNumberTest, ALeadingBlankIsSkippedATrailingOneIsNot) {
+  EXPECT_EQ(PlateNumber(Cp(" 1-23 ав")), 123);
+  EXPECT_EQ(PlateNumber(Cp("  -12 ав")), 12);
+  EXPECT_THROW(PlateNumber(Cp("12-3  ав")), EConvertError);
 }
 
 TEST(PlateNumberTest, NoNumberRaisesWithTheJoinedText) {

@@ -140,33 +140,31 @@ TEST(ScanTemplateTest, AgreesWithThePlainWalkOnRandomPages) {
 
 namespace {
 
-// Kind code and indicator panel of every scan, as the kind table gives them.
+// Kind code of every scan, as the kind table gives it (the table's row names the indicator).
 struct KindRow {
   std::string_view scan;
   std::uint8_t kind;
-  std::uint8_t panel;
 };
 
 constexpr KindRow kKindTable[] = {
-    {"ScanWhiteCarPage", 1, 2},          {"ScanWhiteLorryPage", 2, 3},
-    {"ScanWhitePrivatePage", 3, 4},      {"ScanWhiteMotoPage", 5, 6},
-    {"ScanBlack1958CarPage", 6, 7},      {"ScanBlack1958MotoPage", 7, 8},
-    {"ScanYellowCarPage", 8, 5},         {"ScanYellowMotoPage", 9, 9},
-    {"ScanBlackTrailerPage", 10, 10},    {"ScanWhiteTrailerPage", 11, 11},
-    {"ScanTraktor1965Page", 12, 12},     {"ScanBlack1936CarPage", 13, 13},
-    {"ScanBlack1936MotoPage", 14, 14},   {"ScanWhiteTraktorPage", 15, 15},
-    {"ScanWhiteTraktorTrailerPage", 16, 16}, {"ScanTraktor1965TrailerPage", 17, 17},
-    {"ScanMopedPage", 18, 18},
+    {"ScanWhiteCarPage", 1},           {"ScanWhiteLorryPage", 2},
+    {"ScanWhitePrivatePage", 3},       {"ScanWhiteMotoPage", 5},
+    {"ScanBlack1958CarPage", 6},       {"ScanBlack1958MotoPage", 7},
+    {"ScanYellowCarPage", 8},          {"ScanYellowMotoPage", 9},
+    {"ScanBlackTrailerPage", 10},      {"ScanWhiteTrailerPage", 11},
+    {"ScanTraktor1965Page", 12},       {"ScanBlack1936CarPage", 13},
+    {"ScanBlack1936MotoPage", 14},     {"ScanWhiteTraktorPage", 15},
+    {"ScanWhiteTraktorTrailerPage", 16}, {"ScanTraktor1965TrailerPage", 17},
+    {"ScanMopedPage", 18},
 };
 
-TEST(ScanPlanTableTest, EveryPlanNamesItsKindAndIndicator) {
+TEST(ScanPlanTableTest, EveryPlanNamesItsKind) {
   for (const ScanPlan* plan : AllScanPlans) {
     const KindRow* row = nullptr;
     for (const KindRow& r : kKindTable)
       if (r.scan == plan->name) row = &r;
     ASSERT_NE(row, nullptr) << plan->name;
     EXPECT_EQ(plan->plateKind, row->kind) << plan->name;
-    EXPECT_EQ(plan->indicatorPanel, row->panel) << plan->name;
     EXPECT_FALSE(plan->blocks.empty()) << plan->name;
   }
 }

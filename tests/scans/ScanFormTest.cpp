@@ -2,12 +2,14 @@
 // Edit2, Edit5 and the panels read back.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "CataloguePages.h"
 #include "FormScanFixture.h"
 #include "KindPress.h"
+#include "KindTable.h"
 #include "ScanTestSupport.h"
 #include "Unit1.h"
 #include "platform/Colors.h"
@@ -74,6 +76,24 @@ TEST_F(ScanFormTest, ARegionWithoutAPageIsNotOnTheSite) {
   ScanBlack1936MotoPage();
   EXPECT_EQ(Edit2(), kNotOnSite);
   EXPECT_EQ(form_->Panel14->Color(), clRed);
+}
+
+// The kind table names each kind's indicator once: its scan paints that panel and no other,
+// and the panel stands beside the kind's button.
+TEST_F(ScanFormTest, EachKindsScanPaintsTheIndicatorOfItsRow) {
+  for (const KindRow& row : KindTable) {
+    TPanel* indicator = form_.get()->*row.indicator;
+    QPushButton* button = form_.get()->*row.button;
+    SCOPED_TRACE(button->objectName().toStdString());
+    Prepare(200, "");  // no page: the scan reports a message in red
+    row.scan();
+    EXPECT_EQ(Edit2(), kNotOnSite);
+    for (TPanel* panel : form_->IndicatorPanels())
+      EXPECT_EQ(panel->Color(), panel == indicator ? clRed : clBtnFace) << panel->objectName().toStdString();
+    EXPECT_EQ(indicator->parentWidget(), button->parentWidget());
+    EXPECT_LE(std::abs(indicator->y() - button->y()), 1);
+    EXPECT_GT(indicator->x(), button->geometry().right());
+  }
 }
 
 TEST_F(ScanFormTest, Edit2ChangeRewritesThePercentSignsOfALink) {

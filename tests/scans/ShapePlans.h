@@ -23,7 +23,7 @@ inline constexpr BlockPass kWalkBlocks[] = {{.year = kYear1958,
                                              .order = SectionOrder::OneWalk,
                                              .walkEnd = kYear1977}};
 inline constexpr ScanPlan WalkPlan{
-    .name = "WalkShape", .plateKind = 6, .indicatorPanel = 7, .blocks = kWalkBlocks};
+    .name = "WalkShape", .plateKind = 6, .blocks = kWalkBlocks};
 
 // Ministry rows searched from their heading + 10, a ranged row resuming after its heading.
 inline constexpr MinistryHeading kRows[] = {
@@ -44,7 +44,7 @@ inline constexpr BlockPass kRowBlocks[] = {
     {.year = kYear1965, .sections = kRowSections},
 };
 inline constexpr ScanPlan RowsPlan{
-    .name = "RowsShape", .plateKind = 12, .indicatorPanel = 12, .blocks = kRowBlocks};
+    .name = "RowsShape", .plateKind = 12, .blocks = kRowBlocks};
 
 inline constexpr std::array<const ScanPlan*, 2> All{&WalkPlan, &RowsPlan};
 

@@ -21,10 +21,8 @@ inline constexpr BlockPass kMotoBlocks[] = {{.year = kYear1936, .sections = kMot
 
 inline constexpr ScanPlan Black1936CarPlan{.name = "ScanBlack1936CarPage",
                                            .plateKind = 13,
-                                           .indicatorPanel = 13,
                                            .blocks = black1936_plan::kCarBlocks};
 
 inline constexpr ScanPlan Black1936MotoPlan{.name = "ScanBlack1936MotoPage",
                                             .plateKind = 14,
-                                            .indicatorPanel = 14,
                                             .blocks = black1936_plan::kMotoBlocks};

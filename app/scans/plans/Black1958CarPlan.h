@@ -32,5 +32,4 @@ inline constexpr BlockPass kBlocks[] = {
 
 inline constexpr ScanPlan Black1958CarPlan{.name = "ScanBlack1958CarPage",
                                            .plateKind = 6,
-                                           .indicatorPanel = 7,
                                            .blocks = black1958car_plan::kBlocks};

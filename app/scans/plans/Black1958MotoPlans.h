@@ -22,10 +22,8 @@ inline constexpr BlockPass kMopedBlocks[] = {{.year = kYear1958, .sections = kMo
 
 inline constexpr ScanPlan Black1958MotoPlan{.name = "ScanBlack1958MotoPage",
                                             .plateKind = 7,
-                                            .indicatorPanel = 8,
                                             .blocks = black1958moto_plan::kMotoBlocks};
 
 inline constexpr ScanPlan MopedPlan{.name = "ScanMopedPage",
                                     .plateKind = 18,
-                                    .indicatorPanel = 18,
                                     .blocks = black1958moto_plan::kMopedBlocks};

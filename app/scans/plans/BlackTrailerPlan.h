@@ -17,5 +17,4 @@ inline constexpr BlockPass kBlocks[] = {{.year = kYear1958, .sections = kSection
 
 inline constexpr ScanPlan BlackTrailerPlan{.name = "ScanBlackTrailerPage",
                                            .plateKind = 10,
-                                           .indicatorPanel = 10,
                                            .blocks = black_trailer_plan::kBlocks};

@@ -43,5 +43,4 @@ inline constexpr BlockPass kBlocks[] = {
 
 inline constexpr ScanPlan Traktor1965Plan{.name = "ScanTraktor1965Page",
                                           .plateKind = 12,
-                                          .indicatorPanel = 12,
                                           .blocks = traktor1965_plan::kBlocks};

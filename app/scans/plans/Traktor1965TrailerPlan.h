@@ -35,5 +35,4 @@ inline constexpr BlockPass kBlocks[] = {
 
 inline constexpr ScanPlan Traktor1965TrailerPlan{.name = "ScanTraktor1965TrailerPage",
                                                  .plateKind = 17,
-                                                 .indicatorPanel = 17,
                                                  .blocks = traktor1965trailer_plan::kBlocks};

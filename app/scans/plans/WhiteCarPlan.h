@@ -26,5 +26,4 @@ inline constexpr BlockPass kBlocks[] = {{.year = kYear1977, .sections = kSection
 
 inline constexpr ScanPlan WhiteCarPlan{.name = "ScanWhiteCarPage",
                                        .plateKind = 1,
-                                       .indicatorPanel = 2,
                                        .blocks = white_car_plan::kBlocks};

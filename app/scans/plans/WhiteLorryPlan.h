@@ -23,5 +23,4 @@ inline constexpr BlockPass kBlocks[] = {{.year = kYear1977, .sections = kSection
 
 inline constexpr ScanPlan WhiteLorryPlan{.name = "ScanWhiteLorryPage",
                                          .plateKind = 2,
-                                         .indicatorPanel = 3,
                                          .blocks = white_lorry_plan::kBlocks};

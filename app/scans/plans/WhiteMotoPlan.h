@@ -19,5 +19,4 @@ inline constexpr BlockPass kBlocks[] = {{.year = kYear1977, .sections = kSection
 
 inline constexpr ScanPlan WhiteMotoPlan{.name = "ScanWhiteMotoPage",
                                         .plateKind = 5,
-                                        .indicatorPanel = 6,
                                         .blocks = white_moto_plan::kBlocks};

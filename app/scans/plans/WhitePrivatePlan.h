@@ -25,5 +25,4 @@ inline constexpr BlockPass kBlocks[] = {{.year = kYear1977, .sections = kSection
 
 inline constexpr ScanPlan WhitePrivatePlan{.name = "ScanWhitePrivatePage",
                                            .plateKind = 3,
-                                           .indicatorPanel = 4,
                                            .blocks = white_private_plan::kBlocks};

@@ -19,5 +19,4 @@ inline constexpr BlockPass kBlocks[] = {{.year = kYear1977, .sections = kSection
 
 inline constexpr ScanPlan WhiteTrailerPlan{.name = "ScanWhiteTrailerPage",
                                            .plateKind = 11,
-                                           .indicatorPanel = 11,
                                            .blocks = white_trailer_plan::kBlocks};

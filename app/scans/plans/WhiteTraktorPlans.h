@@ -22,10 +22,8 @@ inline constexpr BlockPass kTrailerBlocks[] = {{.year = kYear1977, .sections = k
 
 inline constexpr ScanPlan WhiteTraktorPlan{.name = "ScanWhiteTraktorPage",
                                            .plateKind = 15,
-                                           .indicatorPanel = 15,
                                            .blocks = white_traktor_plan::kTraktorBlocks};
 
 inline constexpr ScanPlan WhiteTraktorTrailerPlan{.name = "ScanWhiteTraktorTrailerPage",
                                                   .plateKind = 16,
-                                                  .indicatorPanel = 16,
                                                   .blocks = white_traktor_plan::kTrailerBlocks};

@@ -28,10 +28,8 @@ inline constexpr BlockPass kMotoBlocks[] = {{.year = kYear1946, .sections = kMot
 
 inline constexpr ScanPlan YellowCarPlan{.name = "ScanYellowCarPage",
                                         .plateKind = 8,
-                                        .indicatorPanel = 5,
                                         .blocks = yellow1946_plan::kCarBlocks};
 
 inline constexpr ScanPlan YellowMotoPlan{.name = "ScanYellowMotoPage",
                                          .plateKind = 9,
-                                         .indicatorPanel = 9,
                                          .blocks = yellow1946_plan::kMotoBlocks};
