@@ -221,7 +221,7 @@ TEST(PictureFileTest, ADirectoryCannotBeRead) {
   QTemporaryDir folder;
   ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("photo.jpg")));
   EXPECT_THROW(LoadPictureFile(folder.filePath(QStringLiteral("photo.jpg"))), EReadError);
-  EXPECT_THROW(ReadWholeFile(folder.filePath(QStringLiteral("photo.jpg"))), EReadError);
+  EXPECT_THROW(ReadWholeFile(folder.filePath(QStringLiteral("photo.jpg")), kPictureFileCap), EReadError);
 }
 
 TEST(PictureFileTest, TheExtensionIsCheckedBeforeTheFileIsOpened) {
