@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Cp1251.h"
 #include "KindPress.h"
 #include "PageText.h"
 #include "Unit1.h"
@@ -12,6 +13,8 @@
 #endif
 
 std::string SiteRoot = VELLMARK_SITE_ROOT;
+HttpTimeouts RegionPageTimeouts = kRegionPageTimeouts;
+std::size_t RegionPageSizeCap = kRegionPageSizeCap;
 std::array<std::string, kRegionPageCount> PageCache;
 std::array<uint8_t, kRegionPageCount> PageLoaded{};
 
@@ -26,16 +29,46 @@ std::string RegionPageAddress(int32_t pageId) {
   return SiteRoot + "/content/view/" + std::to_string(pageId) + "/45/";
 }
 
+namespace {
+
+std::string TooLargeText(std::size_t cap) {
+  const std::string limit =
+      cap % (std::size_t(1) << 20) == 0 ? std::to_string(cap >> 20) + W1251(" МБ") : std::to_string(cap) + W1251(" байт");
+  return W1251("Страница региона слишком велика: больше ") + limit;
+}
+
+// The body of a page, refused as soon as it is longer than the cap.
+std::string FetchPageBody(HttpClient& client, const std::string& address, std::size_t cap) {
+  std::string body;
+  bool first = true;
+  client.Get(address, [&](std::string_view data) {
+    if (first) {
+      first = false;
+      const std::optional<std::uint64_t> announced = client.AnnouncedLength();
+      if (announced && *announced > cap) throw HttpError(TooLargeText(cap));
+      if (announced) body.reserve(std::size_t(*announced));
+    }
+    if (data.size() > cap - body.size()) throw HttpError(TooLargeText(cap));
+    body.append(data);
+  });
+  return body;
+}
+
+}  // namespace
+
 void LoadRegionPage() {
-  HttpClient client;
+  HttpClient client(RegionPageTimeouts);
   const std::optional<std::size_t> slot = RegionPageSlot(RegionNumber);
   if (!slot || PageLoaded[*slot] != 0) return;
 
-  std::string page = RegionPageText(client.Get(RegionPageAddress(RegionPageTable[*slot].pageId)));
+  std::string page =
+      RegionPageText(FetchPageBody(client, RegionPageAddress(RegionPageTable[*slot].pageId), RegionPageSizeCap));
   if (Form1 != nullptr) {
+    // What the memo holds is a prefix of the page: keep that much.
     Form1->Memo1->SetText(page);
-    page = Form1->Memo1->Text();
+    page.resize(Form1->Memo1->Text().size());
   }
+  page.shrink_to_fit();
   PageCache[*slot] = std::move(page);
   PageLoaded[*slot] = 1;
 }

@@ -15,6 +15,9 @@
 #include "platform/Application.h"
 #include "platform/Text1251.h"
 
+HttpTimeouts VersionTextTimeouts = kVersionTextTimeouts;
+HttpTimeouts UpdateArchiveTimeouts = kUpdateArchiveTimeouts;
+
 namespace {
 
 // Writes the archive to the chosen file only once it has arrived whole: until
@@ -35,6 +38,7 @@ void TForm1::FormCreate(QObject*) {
   // The hand-point cursor is the system's hand cursor already (Qt::PointingHandCursor).
   try {
     Memo1->Clear();
+    IdHTTP1->SetTimeouts(VersionTextTimeouts);
     Memo1->SetText(IdHTTP1->Get(SiteRoot + std::string(kVersionFilePath)));
     if (Memo1->Text() == kProgramVersion) return;
 
@@ -50,6 +54,7 @@ void TForm1::FormCreate(QObject*) {
     // The dialog leaves the chosen folder current.
     QDir::setCurrent(QFileInfo(fileName).absolutePath());
 
+    IdHTTP1->SetTimeouts(UpdateArchiveTimeouts);
     DownloadArchive(*IdHTTP1, fileName);
     Application::Instance()->Terminate();
   } catch (...) {

@@ -63,11 +63,26 @@ HttpClient::HttpClient(const HttpTimeouts& timeouts) {
   curl_easy_setopt(handle_, CURLOPT_PROXY, "");
   curl_easy_setopt(handle_, CURLOPT_COOKIEFILE, "");  // cookie engine on, cookies in this client only
   curl_easy_setopt(handle_, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(handle_, CURLOPT_CONNECTTIMEOUT, timeouts.connectSeconds);
-  curl_easy_setopt(handle_, CURLOPT_LOW_SPEED_LIMIT, timeouts.lowSpeedBytesPerSecond);
-  curl_easy_setopt(handle_, CURLOPT_LOW_SPEED_TIME, timeouts.lowSpeedSeconds);
   curl_easy_setopt(handle_, CURLOPT_HEADERFUNCTION, OnHeader);
   curl_easy_setopt(handle_, CURLOPT_WRITEFUNCTION, OnBody);
+  SetTimeouts(timeouts);
+}
+
+void HttpClient::SetTimeouts(const HttpTimeouts& timeouts) {
+  long connect = timeouts.connectMilliseconds;
+  if (timeouts.totalMilliseconds > 0 && (connect <= 0 || connect > timeouts.totalMilliseconds))
+    connect = timeouts.totalMilliseconds;
+  curl_easy_setopt(handle_, CURLOPT_CONNECTTIMEOUT_MS, connect);
+  curl_easy_setopt(handle_, CURLOPT_TIMEOUT_MS, timeouts.totalMilliseconds);
+  curl_easy_setopt(handle_, CURLOPT_LOW_SPEED_LIMIT, timeouts.lowSpeedBytesPerSecond);
+  curl_easy_setopt(handle_, CURLOPT_LOW_SPEED_TIME, timeouts.lowSpeedSeconds);
+}
+
+std::optional<std::uint64_t> HttpClient::AnnouncedLength() const {
+  curl_off_t length = -1;
+  if (curl_easy_getinfo(handle_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK || length < 0)
+    return std::nullopt;
+  return std::uint64_t(length);
 }
 
 HttpClient::~HttpClient() {

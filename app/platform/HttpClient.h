@@ -5,7 +5,9 @@
 
 #include <curl/curl.h>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -15,10 +17,13 @@ class HttpError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Limits of every transfer of a client. The connection time-out never exceeds
+// the overall limit.
 struct HttpTimeouts {
-  long connectSeconds = 15;        // to set up the connection
-  long lowSpeedBytesPerSecond = 1; // a transfer slower than this ...
-  long lowSpeedSeconds = 30;       // ... for this long is aborted
+  long connectMilliseconds = 15000;   // to set up the connection
+  long totalMilliseconds = 0;         // the whole transfer; 0: no overall limit
+  long lowSpeedBytesPerSecond = 1024; // a transfer slower than this ...
+  long lowSpeedSeconds = 30;          // ... for this long is aborted
 };
 
 class HttpClient {
@@ -31,6 +36,9 @@ class HttpClient {
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
 
+  // The limits of the transfers from now on; cookies are kept.
+  void SetTimeouts(const HttpTimeouts& timeouts);
+
   // The body of a successful reply, byte for byte.
   std::string Get(const std::string& url);
 
@@ -38,6 +46,10 @@ class HttpClient {
   // a reply that is not a success reaches it. A failure of the sink ends the
   // transfer and passes on.
   void Get(const std::string& url, const std::function<void(std::string_view)>& sink);
+
+  // The length that the reply in progress announces (Content-Length), if it
+  // announces one; for a sink to look at while the body arrives.
+  std::optional<std::uint64_t> AnnouncedLength() const;
 
  private:
   CURL* handle_;

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -67,7 +68,7 @@ void ChangeCurrentFolder(const QString& folder) {
   }
 }
 
-QByteArray ReadWholeFile(const QString& fileName) {
+std::optional<QByteArray> ReadWholeFile(const QString& fileName, qint64 cap) {
   const QString fullName = QFileInfo(fileName).absoluteFilePath();
   const FileDescriptor file(::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (file.get() < 0) {
@@ -83,17 +84,22 @@ QByteArray ReadWholeFile(const QString& fileName) {
   if (S_ISDIR(status.st_mode)) throw readFailure(std::strerror(EISDIR));
   // A device or a pipe could be read for ever.
   if (!S_ISREG(status.st_mode)) throw readFailure("Not a regular file");
+  if (status.st_size > cap) return std::nullopt;
 
+  // A file that grows while it is read is read up to one byte over the cap.
   QByteArray data;
+  data.reserve(qsizetype(status.st_size));
   char buffer[65536];
   for (;;) {
-    const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
+    const qint64 wanted = std::min<qint64>(qint64(sizeof buffer), cap + 1 - qint64(data.size()));
+    const ssize_t count = ::read(file.get(), buffer, std::size_t(wanted));
     if (count == 0) break;
     if (count < 0) {
       if (errno == EINTR) continue;
       throw readFailure(std::strerror(errno));
     }
     data.append(buffer, qsizetype(count));
+    if (data.size() > cap) return std::nullopt;
   }
   return data;
 }
@@ -105,7 +111,9 @@ QImage LoadPictureFile(const QString& fileName) {
     const qsizetype dot = name.lastIndexOf(u'.');
     throw EInvalidGraphic("Unknown picture file extension (" + ToCp1251(dot < 0 ? QString() : name.mid(dot)) + ")");
   }
-  QImage image = DecodePicture(*format, ReadWholeFile(fileName));
+  const std::optional<QByteArray> data = ReadWholeFile(fileName, kPictureFileCap);
+  if (!data) throw EInvalidGraphic("The picture file is too large");
+  QImage image = DecodePicture(*format, *data);
   if (image.isNull()) throw EInvalidGraphic("The file holds no picture that can be shown");
   return image;
 }

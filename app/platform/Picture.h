@@ -19,11 +19,15 @@ QImage DecodePicture(PictureFormat format, const QByteArray& data);
 // Changes the process's current folder; EInOutError with the system's text.
 void ChangeCurrentFolder(const QString& folder);
 
+// The largest picture file that is read.
+inline constexpr qint64 kPictureFileCap = qint64(256) << 20;
+
 // The whole content of a file: EFOpenError when it cannot be opened,
-// EReadError when it cannot be read.
-QByteArray ReadWholeFile(const QString& fileName);
+// EReadError when it cannot be read. A regular file over `cap` bytes is not
+// read: no content then.
+std::optional<QByteArray> ReadWholeFile(const QString& fileName, qint64 cap);
 
 // Loads the picture of a file. EInvalidGraphic when the extension names no
-// format or the data is no picture of it; EFOpenError or EReadError when the
-// file cannot be opened or read.
+// format, the file is over kPictureFileCap or its data is no picture of the
+// format; EFOpenError or EReadError when the file cannot be opened or read.
 QImage LoadPictureFile(const QString& fileName);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,7 +21,7 @@ std::string PagePath(int32_t pageId) { return "/content/view/" + std::to_string(
 
 class CataloguePagesTest : public testing::Test {
  protected:
-  enum class Reply { Page, NotFound, Redirect, Dropped };
+  enum class Reply { Page, NotFound, Redirect, Dropped, Chunked, Trickle, Endless };
 
   void SetUp() override {
     ClearPageStore();
@@ -42,6 +43,24 @@ class CataloguePagesTest : public testing::Test {
               return false;
             });
             return;
+          case Reply::Chunked: {
+            // The page without a length, in pieces.
+            const auto found = bodies_.find(id);
+            const auto body = std::make_shared<std::string>(found == bodies_.end() ? std::string() : found->second);
+            response.set_chunked_content_provider("text/html", [body](size_t offset, httplib::DataSink& sink) {
+              if (offset < body->size())
+                return sink.write(body->data() + offset, std::min<std::size_t>(body->size() - offset, 100000));
+              sink.done();
+              return true;
+            });
+            return;
+          }
+          case Reply::Trickle:
+            ServeEndlessBody(response, 3, std::chrono::milliseconds(100), &released_);
+            return;
+          case Reply::Endless:
+            ServeEndlessBody(response, 65536, std::chrono::milliseconds(0), &released_, &sent_);
+            return;
           case Reply::Page:
             break;
         }
@@ -57,8 +76,11 @@ class CataloguePagesTest : public testing::Test {
   }
 
   void TearDown() override {
+    released_ = true;
     server_.reset();
     SiteRoot = savedRoot_;
+    RegionPageTimeouts = kRegionPageTimeouts;
+    RegionPageSizeCap = kRegionPageSizeCap;
     ClearPageStore();
     RegionNumber = 0;
   }
@@ -74,6 +96,8 @@ class CataloguePagesTest : public testing::Test {
   TForm1 form_;
   std::unique_ptr<LoopbackServer> server_;
   std::atomic<Reply> reply_{Reply::Page};
+  std::atomic<bool> released_{false};
+  std::atomic<std::size_t> sent_{0};
   std::map<std::string, std::string> bodies_;
   std::string savedRoot_;
 };
@@ -192,6 +216,136 @@ TEST_F(CataloguePagesTest, AnUnreachableSiteIsAFailure) {
   SiteRoot = UnreachableRoot();
   RegionNumber = 1;
   EXPECT_THROW(LoadRegionPage(), HttpError);
+  EXPECT_EQ(PageLoaded[0], 0);
+}
+
+std::string TooLarge() { return std::string(W1251_SV("Страница региона слишком велика")); }
+
+struct PageSize {
+  const char* what;
+  std::size_t length;  // beyond the cap
+  bool announced;      // with a Content-Length
+  bool loads;
+};
+
+void PrintTo(const PageSize& p, std::ostream* out) { *out << p.what; }
+
+class PageCapTest : public CataloguePagesTest, public testing::WithParamInterface<PageSize> {};
+
+TEST_P(PageCapTest, APageOfTheCapLoadsAndOneByteMoreIsRefused) {
+  constexpr std::size_t kCap = 1 << 20;
+  RegionPageSizeCap = kCap;
+  const std::string body = std::string(kCap - 3, 'a') + "end" + std::string(GetParam().length, 'z');
+  bodies_["18"] = body;
+  reply_ = GetParam().announced ? Reply::Page : Reply::Chunked;
+  form_.Memo1->SetText("earlier");
+  RegionNumber = 1;
+  if (GetParam().loads) {
+    LoadRegionPage();
+    EXPECT_EQ(PageLoaded[0], 1);
+    EXPECT_EQ(PageCache[0], body);
+    EXPECT_EQ(form_.Memo1->Text(), body);
+    return;
+  }
+  try {
+    LoadRegionPage();
+    FAIL() << "no failure";
+  } catch (const HttpError& error) {
+    EXPECT_EQ(std::string(error.what()), TooLarge() + std::string(W1251_SV(": больше 1 МБ")));
+  }
+  EXPECT_EQ(PageLoaded[0], 0);
+  EXPECT_TRUE(PageCache[0].empty());
+  EXPECT_EQ(form_.Memo1->Text(), "earlier");
+
+  bodies_["18"] = "smaller";
+  EXPECT_EQ(Load(1), "smaller");
+  EXPECT_EQ(server_->CountRequests(PagePath(18)), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PageCapTest,
+                         testing::Values(PageSize{"the cap, announced", 0, true, true},
+                                         PageSize{"the cap, in chunks", 0, false, true},
+                                         PageSize{"one byte more, announced", 1, true, false},
+                                         PageSize{"one byte more, in chunks", 1, false, false},
+                                         PageSize{"a chunk more, in chunks", 100000, false, false}));
+
+TEST_F(CataloguePagesTest, TheCapWithAnotherLengthNamesItInBytes) {
+  RegionPageSizeCap = 1000;
+  bodies_["18"] = std::string(1001, 'a');
+  RegionNumber = 1;
+  try {
+    LoadRegionPage();
+    FAIL() << "no failure";
+  } catch (const HttpError& error) {
+    EXPECT_EQ(std::string(error.what()), TooLarge() + std::string(W1251_SV(": больше 1000 байт")));
+  }
+}
+
+// The built-in cap of 64 MiB: a reply of exactly that is taken; a reply that
+// never ends is refused once it passes the cap, while it arrives.
+TEST_F(CataloguePagesTest, TheBuiltInCapLoadsAPageOfItsSizeAndEndsAnEndlessReplyThere) {
+  ASSERT_EQ(RegionPageSizeCap, std::size_t(67108864));
+  // Not UTF-8 from its first bytes, so the page is taken whole and stored
+  // empty without decoding 64 MiB.
+  bodies_["18"] = "\xC0" + std::string(RegionPageSizeCap - 1, 'p');
+  RegionNumber = 1;
+  LoadRegionPage();
+  EXPECT_EQ(PageLoaded[0], 1);
+  EXPECT_TRUE(PageCache[0].empty());
+  bodies_.clear();
+
+  reply_ = Reply::Endless;
+  RegionNumber = 2;
+  try {
+    LoadRegionPage();
+    FAIL() << "no failure";
+  } catch (const HttpError& error) {
+    EXPECT_EQ(std::string(error.what()), TooLarge() + std::string(W1251_SV(": больше 64 МБ")));
+  }
+  EXPECT_EQ(PageLoaded[1], 0);
+  server_.reset();  // waits for the reply to see the client gone
+  // What the server got written: past the cap, and no more than the cap and
+  // what the two ends of a loopback connection buffer.
+  EXPECT_GT(sent_.load(), RegionPageSizeCap);
+  EXPECT_LT(sent_.load(), RegionPageSizeCap + (std::size_t(16) << 20));
+}
+
+// A site that trickles a few bytes every fraction of a second and never ends.
+TEST_F(CataloguePagesTest, ATricklingPageIsEndedByTheOverallLimit) {
+  RegionPageTimeouts.totalMilliseconds = 1500;
+  reply_ = Reply::Trickle;
+  form_.Memo1->SetText("earlier");
+  RegionNumber = 1;
+  const auto start = std::chrono::steady_clock::now();
+  try {
+    LoadRegionPage();
+    FAIL() << "no failure";
+  } catch (const HttpError& error) {
+    EXPECT_NE(std::string(error.what()).find("timed out after 15"), std::string::npos) << error.what();
+  }
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(took, std::chrono::milliseconds(1400));
+  EXPECT_LT(took, std::chrono::seconds(10));
+  EXPECT_EQ(PageLoaded[0], 0);
+  EXPECT_TRUE(PageCache[0].empty());
+  EXPECT_EQ(form_.Memo1->Text(), "earlier");
+
+  reply_ = Reply::Page;
+  EXPECT_EQ(Load(1), "page 18");
+  EXPECT_EQ(server_->CountRequests(PagePath(18)), 2);
+}
+
+TEST_F(CataloguePagesTest, ASlowPageIsAbortedByTheLowSpeedLimit) {
+  RegionPageTimeouts.totalMilliseconds = 0;
+  RegionPageTimeouts.lowSpeedSeconds = 1;
+  reply_ = Reply::Trickle;
+  RegionNumber = 1;
+  try {
+    LoadRegionPage();
+    FAIL() << "no failure";
+  } catch (const HttpError& error) {
+    EXPECT_NE(std::string(error.what()).find("Less than 1024 bytes/sec"), std::string::npos) << error.what();
+  }
   EXPECT_EQ(PageLoaded[0], 0);
 }
 

@@ -3,6 +3,9 @@
 
 #include <httplib.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstddef>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -42,3 +45,23 @@ class LoopbackServer {
 
 // A root address on 127.0.0.1 where nothing listens.
 std::string UnreachableRoot();
+
+// A reply body that never ends: `bytes` bytes every `interval`, until the
+// client leaves or `stop` is set. `sent` counts the bytes written.
+void ServeEndlessBody(httplib::Response& response, std::size_t bytes, std::chrono::milliseconds interval,
+                      const std::atomic<bool>* stop = nullptr, std::atomic<std::size_t>* sent = nullptr);
+
+// A server on 127.0.0.1 that accepts connections and never answers.
+class SilentServer {
+ public:
+  SilentServer();
+  ~SilentServer();
+  SilentServer(const SilentServer&) = delete;
+  SilentServer& operator=(const SilentServer&) = delete;
+
+  std::string Root() const;
+
+ private:
+  int listener_ = -1;
+  int port_ = 0;
+};

@@ -11,6 +11,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
 #include "KindPress.h"
 #include "Modals.h"
 #include "Pictures.h"
@@ -233,11 +239,62 @@ TEST_F(PhotoOpeningTest, TheDialogShowsItsFilterWithoutThePattern) {
   EXPECT_EQ(shown, QStringList{QString::fromUtf8("Любые файлы картинок")});
 }
 
+// Bytes this process has read from files so far (every thread's).
+qint64 BytesReadByThisProcess() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  qint64 value = 0;
+  while (io >> key >> value)
+    if (key == "rchar:") return value;
+  return -1;
+}
+
+// A JPEG picture padded with a hole of zero bytes to `size`: a sparse file
+// that takes no room and decodes to the picture when it is read.
+QString SparsePicture(const QTemporaryDir& folder, const QString& name, qint64 size) {
+  const QString path = folder.filePath(name);
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return {};
+  file.write(Encode(MarkedPicture({32, 16}, Qt::red), "JPEG"));
+  file.flush();
+  if (::ftruncate(file.handle(), size) != 0) return {};
+  return path;
+}
+
+TEST(PictureFileTest, AFileOfTheCapIsReadAndOneByteMoreIsNotRead) {
+  QTemporaryDir folder;
+  ASSERT_EQ(kPictureFileCap, qint64(268435456));
+  const QString atCap = SparsePicture(folder, QStringLiteral("cap.jpg"), kPictureFileCap);
+  const QString overCap = SparsePicture(folder, QStringLiteral("over.jpg"), kPictureFileCap + 1);
+  ASSERT_FALSE(atCap.isEmpty());
+  ASSERT_FALSE(overCap.isEmpty());
+
+  qint64 before = BytesReadByThisProcess();
+  ASSERT_GE(before, 0);
+  EXPECT_THROW(LoadPictureFile(overCap), EInvalidGraphic);
+  EXPECT_LT(BytesReadByThisProcess() - before, qint64(1) << 20);
+
+  before = BytesReadByThisProcess();
+  const QImage picture = LoadPictureFile(atCap);
+  EXPECT_GE(BytesReadByThisProcess() - before, kPictureFileCap);
+  EXPECT_EQ(picture.size(), QSize(32, 16));
+}
+
+TEST_F(PhotoOpeningTest, AFileOverTheCapShowsNothingAndSaysNothing) {
+  const QString path = SparsePicture(folder_, QStringLiteral("AB1234.jpg"), kPictureFileCap + 1);
+  ASSERT_FALSE(path.isEmpty());
+  form_.Image1->SetPicture(MarkedPicture({10, 10}, Qt::green));
+  Open(ChooseFile(path));
+  EXPECT_TRUE(form_.Image1->Picture().isNull());
+  EXPECT_EQ(form_.Edit1->text(), QStringLiteral("AB1234"));
+  EXPECT_TRUE(PanelsShowOwnColours());
+}
+
 TEST(PictureFileTest, ADirectoryCannotBeRead) {
   QTemporaryDir folder;
   ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("photo.jpg")));
   EXPECT_THROW(LoadPictureFile(folder.filePath(QStringLiteral("photo.jpg"))), EReadError);
-  EXPECT_THROW(ReadWholeFile(folder.filePath(QStringLiteral("photo.jpg"))), EReadError);
+  EXPECT_THROW(ReadWholeFile(folder.filePath(QStringLiteral("photo.jpg")), kPictureFileCap), EReadError);
 }
 
 TEST(PictureFileTest, TheExtensionIsCheckedBeforeTheFileIsOpened) {

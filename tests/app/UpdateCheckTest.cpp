@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -43,7 +44,7 @@ QStringList FilesIn(const QString& folder) {
 
 class UpdateCheckTest : public testing::Test {
  protected:
-  enum class Archive { Whole, NotFound, Dropped };
+  enum class Archive { Whole, NotFound, Dropped, Slow, Trickle };
 
   void SetUp() override {
     ASSERT_TRUE(startFolder_.isValid());
@@ -54,6 +55,10 @@ class UpdateCheckTest : public testing::Test {
     savedRoot_ = SiteRoot;
     server_ = std::make_unique<LoopbackServer>([this](httplib::Server& routes) {
       routes.Get(kVersionPath, [this](const httplib::Request&, httplib::Response& response) {
+        if (versionTrickles_) {
+          ServeEndlessBody(response, 2, std::chrono::milliseconds(100), &released_);
+          return;
+        }
         const std::lock_guard<std::mutex> lock(mutex_);
         response.status = versionStatus_;
         response.set_header("Set-Cookie", "update=checked; Path=/");
@@ -67,6 +72,22 @@ class UpdateCheckTest : public testing::Test {
           case Archive::NotFound:
             response.status = 404;
             response.set_content("not here", "text/html");
+            return;
+          case Archive::Slow:
+            // Well above the low-speed limit, and longer than the version
+            // text may take.
+            response.set_chunked_content_provider(
+                "application/octet-stream", [](size_t offset, httplib::DataSink& sink) {
+                  if (offset == kArchive.size()) {
+                    sink.done();
+                    return true;
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                  return sink.write(kArchive.data() + offset, std::min<std::size_t>(kArchive.size() - offset, 500));
+                });
+            return;
+          case Archive::Trickle:
+            ServeEndlessBody(response, 2, std::chrono::milliseconds(100), &released_);
             return;
           case Archive::Dropped:
             response.set_content_provider(kArchive.size(), "application/octet-stream",
@@ -82,8 +103,11 @@ class UpdateCheckTest : public testing::Test {
   }
 
   void TearDown() override {
+    released_ = true;
     server_.reset();
     SiteRoot = savedRoot_;
+    VersionTextTimeouts = kVersionTextTimeouts;
+    UpdateArchiveTimeouts = kUpdateArchiveTimeouts;
     QDir::setCurrent(savedFolder_);
   }
 
@@ -98,6 +122,19 @@ class UpdateCheckTest : public testing::Test {
     script.Run([this] { form_.FormCreate(&form_); });
     EXPECT_TRUE(script.Complete()) << "handled " << script.Handled() << ", unexpected: "
                                    << script.Unexpected().join(u'|').toStdString();
+  }
+
+  // Runs the check against a site that does not finish the version text: it
+  // ends by the version text's overall limit, asks nothing and shows nothing.
+  void RunCheckEndedByTheVersionLimit() {
+    VersionTextTimeouts.totalMilliseconds = 1000;
+    ModalScript script;
+    const auto start = std::chrono::steady_clock::now();
+    RunCheck(script);
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(took, std::chrono::milliseconds(900));
+    EXPECT_LT(took, std::chrono::seconds(8));
+    EXPECT_TRUE(form_.Memo1->Text().empty());
   }
 
   // Whether the check asked the application to end; the request is consumed.
@@ -121,6 +158,8 @@ class UpdateCheckTest : public testing::Test {
   std::string version_ = "08/04/18";
   int versionStatus_ = 200;
   std::atomic<Archive> archive_{Archive::Whole};
+  std::atomic<bool> versionTrickles_{false};
+  std::atomic<bool> released_{false};
   std::unique_ptr<LoopbackServer> server_;
   TForm1 form_;
 };
@@ -286,6 +325,48 @@ TEST_F(UpdateCheckTest, AnUnreachableSiteIsSilent) {
   ModalScript script;
   RunCheck(script);
   EXPECT_TRUE(form_.Memo1->Text().empty());
+  EXPECT_FALSE(Ended());
+}
+
+TEST_F(UpdateCheckTest, ATricklingVersionTextIsEndedByItsLimitSilently) {
+  versionTrickles_ = true;
+  RunCheckEndedByTheVersionLimit();
+  EXPECT_EQ(server_->CountRequests(kVersionPath), 1);
+  EXPECT_EQ(server_->CountRequests(kArchivePath), 0);
+  EXPECT_FALSE(Ended());
+}
+
+TEST_F(UpdateCheckTest, ASiteThatNeverAnswersIsLeftAtTheLimitSilently) {
+  const SilentServer silent;
+  SiteRoot = silent.Root();
+  RunCheckEndedByTheVersionLimit();
+  EXPECT_FALSE(Ended());
+}
+
+// The version text's limit is not the archive's: a download that takes longer
+// than it, well above the low-speed limit, completes.
+TEST_F(UpdateCheckTest, TheArchiveHasNoOverallLimit) {
+  VersionTextTimeouts.totalMilliseconds = 500;
+  OfferVersion("09/01/20");
+  archive_ = Archive::Slow;
+  ModalScript script;
+  script.Then(Answer(QMessageBox::Yes)).Then(ChooseFile(StartFile("zu.rar")));
+  const auto start = std::chrono::steady_clock::now();
+  RunCheck(script);
+  EXPECT_GT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
+  EXPECT_EQ(ReadFile(StartFile("zu.rar")), QByteArray::fromStdString(kArchive));
+  EXPECT_TRUE(Ended());
+}
+
+TEST_F(UpdateCheckTest, ATricklingArchiveIsAbortedByTheLowSpeedLimitSilently) {
+  UpdateArchiveTimeouts.lowSpeedSeconds = 1;
+  OfferVersion("09/01/20");
+  archive_ = Archive::Trickle;
+  ModalScript script;
+  script.Then(Answer(QMessageBox::Yes)).Then(ChooseFile(StartFile("zu.rar")));
+  RunCheck(script);
+  EXPECT_EQ(server_->CountRequests(kArchivePath), 1);
+  EXPECT_TRUE(FilesIn(startFolder_.path()).isEmpty());
   EXPECT_FALSE(Ended());
 }
 

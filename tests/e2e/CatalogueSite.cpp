@@ -1,5 +1,6 @@
 #include "CatalogueSite.h"
 
+#include <chrono>
 #include <utility>
 
 namespace {
@@ -30,6 +31,9 @@ CatalogueSite::CatalogueSite(std::string version)
                 sink.write("<html>", 6);
                 return false;
               });
+              return;
+            case Reply::Trickle:
+              ServeEndlessBody(response, 3, std::chrono::milliseconds(100));
               return;
             case Reply::Page:
               response.set_content(page.body, "text/html; charset=utf-8");

@@ -16,6 +16,7 @@ class CatalogueSite {
     Page,      // 200 with the page set for it
     NotFound,  // 404; so is a page the site does not have
     Dropped,   // the connection closes in the middle of the body
+    Trickle,   // a few bytes every fraction of a second, never ending
   };
 
   // The version file says `version` (the program's own: no update is offered).

@@ -71,6 +71,8 @@ class KindPressTest : public testing::Test {
   void TearDown() override {
     delete form_;
     SiteRoot = savedRoot_;
+    RegionPageSizeCap = kRegionPageSizeCap;
+    RegionPageTimeouts = kRegionPageTimeouts;
     QDir::setCurrent(savedFolder_);
     StartOfRun();
   }
@@ -477,6 +479,31 @@ TEST_F(KindPressTest, AFailedFetchIsAnErrorBoxAndTheNextPressFetchesAgain) {
   Press(form_->Button9);
   EXPECT_EQ(site_.PageRequests(164), 3);
   EXPECT_EQ(Edit2(), AtSite("{root}/img/58/chev.jpg"));
+}
+
+TEST_F(KindPressTest, APageOverTheCapOrPastItsTimeIsAnErrorBoxAndTheNextPressFetchesAgain) {
+  const std::string page = Page({Block(1958, {List("Мотоциклы:", Linked("ЧЕВ", "img/58/chev.jpg"))})});
+  site_.SetPage(164, page);
+  OpenPhoto(QStringLiteral("12-34 чЕв.jpg"));
+
+  RegionPageSizeCap = page.size() - 1;
+  QString error = PressIntoErrorBox(form_->Button9);
+  EXPECT_TRUE(error.startsWith(QStringLiteral("Страница региона слишком велика: больше "))) << error.toStdString();
+  RegionPageSizeCap = kRegionPageSizeCap;
+
+  RegionPageTimeouts.totalMilliseconds = 1000;
+  site_.SetReply(164, Reply::Trickle);
+  error = PressIntoErrorBox(form_->Button9);
+  EXPECT_TRUE(error.contains(QStringLiteral("timed out after 1"))) << error.toStdString();
+  EXPECT_TRUE(Edit2().isEmpty());
+  ExpectNoIndicatorLit();
+  EXPECT_EQ(PageLoaded[*RegionPageSlot(70)], 0);
+
+  site_.SetReply(164, Reply::Page);
+  Press(form_->Button9);
+  EXPECT_EQ(site_.PageRequests(164), 3);
+  EXPECT_EQ(Edit2(), AtSite("{root}/img/58/chev.jpg"));
+  ExpectIndicators(form_->Panel8, clGreen);
 }
 
 // ---- Which links go to the browser ---------------------------------------------
