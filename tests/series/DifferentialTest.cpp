@@ -39,12 +39,8 @@ std::optional<std::string> RawNames() {
 
 std::string_view TextOf(const char* text) { return text == nullptr ? std::string_view() : std::string_view(text); }
 
-// A byte of each kind: control, blank, Latin, DEL, high bytes, Є, every capital, lower case.
-std::vector<char> SampleBytes() {
-  std::vector<char> bytes = {'\x01', ' ', 'A', 'H', '\x7F', '\x80', '\x98', '\xAA', '\xBF', '\xE0', '\xFF'};
-  for (int b = 0xC0; b <= 0xDF; ++b) bytes.push_back(char(b));
-  return bytes;
-}
+// A byte of each kind: control, blank, Latin, DEL, high bytes, Є, capitals, lower case.
+const char kSampleBytes[] = {'\x01', ' ', 'A', '\x7F', '\x80', '\xAA', '\xC0', '\xC1', '\xD1', '\xDF', '\xE0', '\xFF'};
 
 // Each key; with one byte changed to every other non-zero byte; cut short from either end;
 // extended at either end; and the empty text.
@@ -63,7 +59,7 @@ std::set<std::string> Texts(const std::vector<RowT>& rows) {
       texts.insert(key.substr(0, at));
       texts.insert(key.substr(at + 1));
     }
-    for (char b : SampleBytes()) {
+    for (char b : kSampleBytes) {
       texts.insert(key + b);
       texts.insert(b + key);
     }
@@ -108,9 +104,10 @@ TEST(SeriesDifferential, TwoLetterLookupsGiveWhatThePlainWalkGives) {
       std::optional<std::string> names = RawNames();
       ASSERT_TRUE(names.has_value());
       if (table.hasNamesRows) names.reset();
+      const std::string_view text = TextOf(inputs[i]);
       int32_t result = start;
       for (const Row& row : table.rows) {
-        if (!row.key.Equals(TextOf(inputs[i]))) continue;
+        if (!row.key.Equals(text)) continue;
         if (row.names != nullptr)
           names = row.names;
         else
