@@ -22,7 +22,8 @@ constexpr uint32_t Pack(const unsigned char* bytes, std::size_t length) {
 
 constexpr uint32_t Pack(const Key& key) {
   uint32_t packed = uint32_t(key.length) << 24;
-  for (std::size_t i = 0; i < key.length; ++i) packed |= uint32_t(static_cast<unsigned char>(key.bytes[i])) << (8 * i);
+  for (std::size_t i = 0; i < key.length; ++i)
+    packed |= uint32_t(static_cast<unsigned char>(key.bytes[i])) << (8 * i);
   return packed;
 }
 

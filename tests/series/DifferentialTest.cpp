@@ -40,7 +40,8 @@ std::optional<std::string> RawNames() {
 std::string_view TextOf(const char* text) { return text == nullptr ? std::string_view() : std::string_view(text); }
 
 // A byte of each kind: control, blank, Latin, DEL, high bytes, Є, capitals, lower case.
-const char kSampleBytes[] = {'\x01', ' ', 'A', '\x7F', '\x80', '\xAA', '\xC0', '\xC1', '\xD1', '\xDF', '\xE0', '\xFF'};
+const char kSampleBytes[] = {'\x01', ' ',    'A',    '\x7F', '\x80', '\xAA',
+                             '\xC0', '\xC1', '\xD1', '\xDF', '\xE0', '\xFF'};
 
 // Each key; with one byte changed to every other non-zero byte; cut short from either end;
 // extended at either end; and the empty text.
