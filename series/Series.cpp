@@ -3,8 +3,9 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <string_view>
+#include <span>
 
+#include "SeriesIndex.h"
 #include "SeriesTable.h"
 #include "tables/Black1936Table.h"
 #include "tables/BlackTrailerTable.h"
@@ -31,27 +32,43 @@ constexpr auto kWhiteTraktorRows = SERIES_ROWS(kWhiteTraktorSource);
 constexpr auto kWhiteTraktorTrailerRows = SERIES_ROWS(kWhiteTraktorTrailerSource);
 constexpr auto kMainRows = SERIES_MAIN_ROWS(kMainSource);
 
+constexpr auto kYellow = SERIES_INDEX(kYellowRows);
+constexpr auto kBlack1936 = SERIES_INDEX(kBlack1936Rows);
+constexpr auto kBlackTrailer = SERIES_INDEX(kBlackTrailerRows);
+constexpr auto kWhiteTrailer = SERIES_INDEX(kWhiteTrailerRows);
+constexpr auto kTraktor1965 = SERIES_INDEX(kTraktor1965Rows);
+constexpr auto kTraktor1965Trailer = SERIES_INDEX(kTraktor1965TrailerRows);
+constexpr auto kWhiteTraktor = SERIES_INDEX(kWhiteTraktorRows);
+constexpr auto kWhiteTraktorTrailer = SERIES_INDEX(kWhiteTraktorTrailerRows);
+constexpr auto kMain = SERIES_INDEX(kMainRows);
+
 // The names text of the last names row that matched, or null.
 const char* DoubleRegionNames = nullptr;
 
-std::string_view TextOf(const char* series) {
-  return series == nullptr ? std::string_view() : std::string_view(series);
-}
+const unsigned char* Bytes(const char* text) { return reinterpret_cast<const unsigned char*>(text); }
 
-// The two-letter lookup: every row is tested, the last matching one decides.
-template <std::size_t N>
-int32_t LookUp(const std::array<Row, N>& rows, const char* series, int32_t start, bool hasNamesRows) {
-  const std::string_view text = TextOf(series);
-  int32_t result = start;
+// The two-letter lookup: the rows of the text's key, in table order; the last one decides.
+template <typename Index>
+int32_t LookUp(const Index& index, const char* series, int32_t start, bool hasNamesRows) {
   if (hasNamesRows) DoubleRegionNames = nullptr;
-  for (const Row& row : rows) {
-    if (!row.key.Equals(text)) continue;
+  // Every key has two bytes, so only a text of exactly two can match.
+  if (series == nullptr || series[0] == 0 || series[1] == 0 || series[2] != 0) return start;
+  int32_t result = start;
+  for (const Row& row : index.RowsOf(Pack(Bytes(series), 2))) {
     if (row.names != nullptr)
       DoubleRegionNames = row.names;
     else
       result = row.region;
   }
   return result;
+}
+
+// The value of the last of a key's rows that applies to the plate kind, or 0.
+int32_t ValueFor(std::span<const MainRow> rows, uint8_t plateKind) {
+  int32_t value = 0;
+  for (const MainRow& row : rows)
+    if (const int32_t v = row.ValueFor(plateKind); v != 0) value = v;
+  return value;
 }
 
 }  // namespace
@@ -67,46 +84,38 @@ char* GetDoubleRegionNames(void) {
 }
 
 int32_t YellowRecognize(const char* series, int32_t start) {
-  return LookUp(kYellowRows, series, start, false);
+  return LookUp(kYellow, series, start, false);
 }
 int32_t Black1936Recognize(const char* series, int32_t start) {
-  return LookUp(kBlack1936Rows, series, start, true);
+  return LookUp(kBlack1936, series, start, true);
 }
 int32_t BlackTrailerRecognize(const char* series, int32_t start) {
-  return LookUp(kBlackTrailerRows, series, start, false);
+  return LookUp(kBlackTrailer, series, start, false);
 }
 int32_t WhiteTrailerRecognize(const char* series, int32_t start) {
-  return LookUp(kWhiteTrailerRows, series, start, false);
+  return LookUp(kWhiteTrailer, series, start, false);
 }
 int32_t Traktor1965Recognize(const char* series, int32_t start) {
-  return LookUp(kTraktor1965Rows, series, start, true);
+  return LookUp(kTraktor1965, series, start, true);
 }
 int32_t Traktor1965TrailerRecognize(const char* series, int32_t start) {
-  return LookUp(kTraktor1965TrailerRows, series, start, true);
+  return LookUp(kTraktor1965Trailer, series, start, true);
 }
 int32_t WhiteTraktorRecognize(const char* series, int32_t start) {
-  return LookUp(kWhiteTraktorRows, series, start, true);
+  return LookUp(kWhiteTraktor, series, start, true);
 }
 int32_t WhiteTraktorTrailerRecognize(const char* series, int32_t start) {
-  return LookUp(kWhiteTraktorTrailerRows, series, start, true);
+  return LookUp(kWhiteTraktorTrailer, series, start, true);
 }
 
 int32_t MainRecognize(const char* series, int32_t, uint8_t plateKind) {
-  const std::string_view text = TextOf(series);
-  if (text.size() < 3) return 0;
-  const std::string_view threeLetters = text.substr(text.size() - 3);
-  const std::string_view twoLetters = threeLetters.substr(0, 2);
-  int32_t byThree = 0;
-  int32_t byTwo = 0;
-  for (const MainRow& row : kMainRows) {
-    const int32_t value = row.ValueFor(plateKind);
-    if (value == 0) continue;
-    if (row.key.Equals(threeLetters))
-      byThree = value;
-    else if (row.key.Equals(twoLetters))
-      byTwo = value;
-  }
-  return byThree != 0 ? byThree : byTwo;
+  if (series == nullptr) return 0;
+  const std::size_t length = std::strlen(series);
+  if (length < 3) return 0;
+  // The last three characters, then their first two.
+  const unsigned char* three = Bytes(series) + (length - 3);
+  if (const int32_t value = ValueFor(kMain.RowsOf(Pack(three, 3)), plateKind); value != 0) return value;
+  return ValueFor(kMain.RowsOf(Pack(three, 2)), plateKind);
 }
 
 }  // extern "C"
