@@ -1,5 +1,5 @@
 // Times each lookup of libSeries.so, called through its exports, against the floor of a
-// std::lower_bound binary search over the same keys (sorted Windows-1251 byte strings) on the
+// std::lower_bound binary search over the same keys (each packed into one word) on the
 // same inputs. Rounds alternate the two and the medians are compared; exits 1 when any
 // lookup takes more than three times its floor.
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -69,45 +70,59 @@ std::vector<std::string> Mix(std::vector<std::string> hits, const std::vector<st
 
 // --- floors ------------------------------------------------------------------
 
-// Sorted keys with the value and names of each key's last rows.
+// A key of at most three bytes packed into one word with its length, so that the floor's
+// binary search compares integers; nullopt for a longer text (no key has one).
+std::optional<uint32_t> PackedKey(std::string_view text) {
+  if (text.size() > 3) return std::nullopt;
+  uint32_t packed = 0;
+  for (std::size_t i = 0; i < 3; ++i)
+    packed = packed << 8 | (i < text.size() ? uint8_t(text[i]) : 0u);
+  return packed << 8 | uint32_t(text.size());
+}
+
+// The position of `text` among sorted packed keys, or nullopt.
+std::optional<std::size_t> FindPacked(const std::vector<uint32_t>& keys, std::string_view text) {
+  const std::optional<uint32_t> key = PackedKey(text);
+  if (!key) return std::nullopt;
+  const auto it = std::lower_bound(keys.begin(), keys.end(), *key);
+  if (it == keys.end() || *it != *key) return std::nullopt;
+  return std::size_t(it - keys.begin());
+}
+
+// Sorted packed keys with the value and names of each key's last rows.
 struct TwoLetterFloor {
-  std::vector<std::string> storage;
-  std::vector<std::string_view> keys;
+  std::vector<uint32_t> keys;
   std::vector<int32_t> values;
   std::vector<const char*> names;
 
   template <std::size_t N>
   explicit TwoLetterFloor(const std::array<Row, N>& rows) {
-    std::map<std::string, std::pair<int32_t, const char*>> last;
+    std::map<uint32_t, std::pair<int32_t, const char*>> last;
     for (const Row& row : rows) {
-      auto& entry = last[KeyText(row.key)];
+      auto& entry = last[*PackedKey(KeyText(row.key))];
       if (row.names != nullptr)
         entry.second = row.names;
       else
         entry.first = row.region;
     }
-    storage.reserve(last.size());
     for (const auto& [key, entry] : last) {
-      storage.push_back(key);
+      keys.push_back(key);
       values.push_back(entry.first);
       names.push_back(entry.second);
     }
-    for (const std::string& key : storage) keys.emplace_back(key);
   }
 };
 
 const char* floorNames = nullptr;
 
 int32_t FloorLookUp(const TwoLetterFloor& floor, const char* series, int32_t start) {
-  const std::string_view text(series);
-  const auto it = std::lower_bound(floor.keys.begin(), floor.keys.end(), text);
-  if (it == floor.keys.end() || *it != text) {
+  const std::optional<std::size_t> i = FindPacked(floor.keys, series);
+  if (!i) {
     floorNames = nullptr;
     return start;
   }
-  const std::size_t i = std::size_t(it - floor.keys.begin());
-  floorNames = floor.names[i];
-  return floor.values[i] != 0 ? floor.values[i] : start;
+  floorNames = floor.names[*i];
+  return floor.values[*i] != 0 ? floor.values[*i] : start;
 }
 
 // Sorted two- and three-letter keys, each with its value for every kind and the kinds that differ.
@@ -121,21 +136,20 @@ struct MainFloor {
       return otherwise;
     }
   };
-  std::vector<std::string> storage;
-  std::vector<std::string_view> keys;
+  std::vector<uint32_t> keys;
   std::vector<Values> values;
 
   template <std::size_t N>
   explicit MainFloor(const std::array<MainRow, N>& rows) {
-    std::map<std::string, std::array<int32_t, 256>> byKind;
+    std::map<uint32_t, std::array<int32_t, 256>> byKind;
     for (const MainRow& row : rows) {
-      auto& entry = byKind.try_emplace(KeyText(row.key), std::array<int32_t, 256>{}).first->second;
+      auto& entry =
+          byKind.try_emplace(*PackedKey(KeyText(row.key)), std::array<int32_t, 256>{}).first->second;
       for (int kind = 0; kind < 256; ++kind)
         if (const int32_t v = row.ValueFor(uint8_t(kind)); v != 0) entry[kind] = v;
     }
-    storage.reserve(byKind.size());
     for (const auto& [key, entry] : byKind) {
-      storage.push_back(key);
+      keys.push_back(key);
       Values v;
       v.otherwise = entry[0];  // no row names kind 0
       std::size_t n = 0;
@@ -143,13 +157,11 @@ struct MainFloor {
         if (entry[kind] != v.otherwise) v.kinds.at(n++) = KindValue{uint8_t(kind), entry[kind]};
       values.push_back(v);
     }
-    for (const std::string& key : storage) keys.emplace_back(key);
   }
 
   int32_t Find(std::string_view key, uint8_t kind) const {
-    const auto it = std::lower_bound(keys.begin(), keys.end(), key);
-    if (it == keys.end() || *it != key) return 0;
-    return values[std::size_t(it - keys.begin())].ValueFor(kind);
+    const std::optional<std::size_t> i = FindPacked(keys, key);
+    return i ? values[*i].ValueFor(kind) : 0;
   }
 };
 
