@@ -179,4 +179,19 @@ std::string RandomPage(Rng& rng, const std::vector<std::string>& tokens, int pie
   return page;
 }
 
+// A page of a few random blocks, each a block heading and random pieces, repeated in random
+// order and number, so that later blocks meet what the searches of earlier ones found.
+template <class Rng>
+std::string RepeatedBlocksPage(Rng& rng, const std::vector<std::string>& tokens, int blocks,
+                               int copies) {
+  std::vector<std::string> pieces;
+  std::uniform_int_distribution<std::size_t> year(0, 4);
+  for (int b = 0; b < blocks; ++b)
+    pieces.push_back(tokens[year(rng)] + RandomPage(rng, tokens, 4 + b * 7));
+  std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
+  std::string page;
+  for (int c = 0; c < copies * blocks; ++c) page += pieces[pick(rng)];
+  return page;
+}
+
 }  // namespace scantest
