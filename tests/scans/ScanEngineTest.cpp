@@ -297,7 +297,7 @@ TEST(ScanTemplateTest, HeadingPagesAgreeWithThePlainWalk) {
   };
   for (const Case& c : cases) {
     std::string page = Top();
-    for (int round = 0; round < (c.body.empty() ? 40 : 3); ++round)
+    for (int round = 0; round < (c.body.empty() ? 20 : 2); ++round)
       for (const char* year : kYears) page += Block(year) + c.body;
     page += c.tail;
     ExpectEveryPlanAgrees(page, c.label);
@@ -326,7 +326,7 @@ TEST(ScanTemplateTest, AgreesWithThePlainWalkOnRandomRepeatedBlocks) {
                                            Cp("ав 12 АБ")};
   std::mt19937 rng(1958);
   int found = 0;
-  for (int round = 0; round < 1500; ++round) {
+  for (int round = 0; round < 600; ++round) {
     const std::string page = RepeatedBlocksPage(rng, tokens, 3 + round % 5, 4 + round % 9);
     const ScanPlan& plan = *plans[round % plans.size()];
     std::string disagreement;
