@@ -1,112 +1,144 @@
-// A region page of about 100 KB laid out like the catalogue site's: a menu, then one block
-// per plate standard with its sections, each a list of series entries closed by its marker.
+// A full region page laid out like the catalogue site's: a menu, then one block per plate
+// standard holding the heading of every section any scan looks for in it, each heading with a
+// list of series entries closed by its marker. Every list ends with an entry of its own
+// series, so that a scan can be given a series found in the last list it searches.
 #pragma once
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "ScanTestSupport.h"
+#include "scans/plans/AllPlans.h"
 
 namespace bench_page {
 
 using scantest::Cp;
 
-struct Part {
-  std::string year;
-  std::vector<std::string> headings;  // UTF-8
-  int letters;                        // series letters per entry
-  bool privateForm = false;           // small letter first
+// One list of the page: its heading's sections, where it stands and its own series.
+struct List {
+  YearDigits year;
+  const ProbeList* heading;
+  std::size_t headingAt = 0;
+  std::string ownSeries;   // 2 or 3 letters as written on the page (small first in private lists)
+  std::size_t ownAt = 0;   // where the own entry's letters stand
 };
 
-inline std::string Entry(std::mt19937& rng, int letters, bool privateForm, int index) {
-  static const std::vector<std::string> caps = {"А", "В", "Е", "К", "М", "Н",
-                                                "О", "Р", "С", "Т", "У", "Х"};
-  static const std::vector<std::string> smalls = {"а", "в", "е", "к", "м", "н",
-                                                  "о", "р", "с", "т", "у", "х"};
-  std::uniform_int_distribution<std::size_t> pick(0, caps.size() - 1);
+struct Page {
+  std::string bytes;
+  std::vector<List> lists;
+};
+
+inline const char* const kYears[] = {"1936", "1946", "1958", "1965", "1977"};
+
+// The heading text a section's probes recognise: its probed bytes, Cyrillic letters between.
+inline std::string HeadingText(const ProbeList& probes) {
+  std::string text;
+  for (const Probe& probe : probes) {
+    const auto at = static_cast<std::size_t>(probe.offset);
+    if (text.size() <= at) text.resize(at + 1, static_cast<char>(0xEE));  // о
+    text[at] = static_cast<char>(probe.byte);
+  }
+  return text;
+}
+
+inline bool SameYear(YearDigits a, YearDigits b) { return a.tens == b.tens && a.units == b.units; }
+
+struct BlockSection {
+  const Section* section;
+  int letters;
+  bool privateForm;
+  bool afterMarker;
+};
+
+// Every section any plan searches in the block of `year`, one per distinct heading.
+inline std::vector<BlockSection> SectionsOf(YearDigits year) {
+  std::vector<BlockSection> out;
+  for (const ScanPlan* plan : AllScanPlans)
+    for (const BlockPass& pass : plan->blocks) {
+      if (!SameYear(pass.year, year)) continue;
+      for (const Section& section : pass.sections) {
+        const std::string text = HeadingText(section.heading);
+        const bool seen = std::any_of(out.begin(), out.end(), [&](const BlockSection& s) {
+          return HeadingText(s.section->heading) == text;
+        });
+        if (!seen)
+          out.push_back({&section, section.letterCount,
+                         section.letters == LetterSource::PrivateCarOrder,
+                         section.listStart == ListStart::AfterListMarker});
+      }
+    }
+  return out;
+}
+
+inline std::string RandomEntry(std::mt19937& rng, int letters, bool privateForm, int index) {
+  static const char* const caps[] = {"А", "В", "Е", "К", "М", "Н", "О", "Р", "С", "Т", "У", "Х"};
+  static const char* const smalls[] = {"а", "в", "е", "к", "м", "н", "о", "р", "с", "т", "у", "х"};
+  std::uniform_int_distribution<int> pick(0, 11);
   std::string series = privateForm ? smalls[pick(rng)] : caps[pick(rng)];
   for (int i = 1; i < letters; ++i) series += caps[pick(rng)];
   const std::string id = std::to_string(index);
   switch (std::uniform_int_distribution<int>(0, 19)(rng)) {
-    case 0: case 1: case 2:
-      return "<font color=\"white\">" + series + "</font>, ";
-    case 3:
-      return "<font color=\"#ffffff\">" + series + "</font> ";
-    case 4: case 5:
-      return series + ", ";
-    case 6:
-      return "<a href=\"/img2/77/" + id + ".jpg\" class=\"link\">" + series + "</a> ";
-    case 7:
-      return "<a href=\"/MiddleA/" + id + ".jpg\" class=\"link\">" + series + "</a> ";
-    default:
-      return "<a href=\"img/photos/" + id + ".jpg\" class=\"link\">" + series + "</a> ";
+    case 0: case 1: case 2: return Cp("<font color=\"white\">" + series + "</font>, ");
+    case 3: return Cp("<font color=\"#ffffff\">" + series + "</font> ");
+    case 4: case 5: return Cp(series + ", ");
+    case 6: return Cp("<a href=\"/img2/77/" + id + ".jpg\" class=\"link\">" + series + "</a> ");
+    case 7: return Cp("<a href=\"/MiddleA/" + id + ".jpg\" class=\"link\">" + series + "</a> ");
+    default: return Cp("<a href=\"img/photos/" + id + ".jpg\" class=\"link\">" + series + "</a> ");
   }
 }
 
-inline const std::vector<Part>& Parts() {
-  static const std::vector<Part> parts = {
-      {"1936", {"Легковые автомобили:", "Мотоциклы:", "Прицепы:"}, 2},
-      {"1946", {"Автомобили:", "Мотоциклы:", "Прицепы:"}, 2},
-      {"1958",
-       {"Легковые автомобили:", "Мотоциклы:", "Мопеды:   ", "Прицепы:", "Тракторы:",
-        "Тракторные прицепы"},
-       3},
-      {"1965",
-       {"Геологии:", "Лёгкой промышленности:", "Внутренних дел:", "Связи:",
-        "Центросоюз:", "Тракторы:"},
-       2},
-      {"1977",
-       {"Выданные с '80 для легковых автомобилей:", "Легковые такси:",
-        "Привилегированные серии:", "Милицейские серии:", "Государственные легковые",
-        "Выданные с '80 для грузовых автомобилей:", "Районные грузовики/автобусы:",
-        "Государственные грузовые", "Мотоциклы:", "Милицейские мотоциклы, их серии:", "Прицепы:",
-        "Тракторы:"},
-       3},
-      {"1977",
-       {"Личные знаки 1977 для автомобилей и мотоциклов частников, в том числе:",
-        "Автомобили и мотоциклы их владельцев:"},
-       3, true},
-  };
-  return parts;
+// The own series of list j: letters the random entries never use.
+inline std::string OwnSeries(int j, int letters, bool privateForm) {
+  static const char* const rare[] = {"Б", "Г", "Д", "Ж", "З", "И", "Л", "П", "Ф", "Ц", "Ч", "Ш"};
+  static const char* const rareSmall[] = {"б", "г", "д", "ж", "з", "и", "л", "п", "ф", "ц", "ч", "ш"};
+  std::string code = std::string(rare[j / 12 % 12]) + rare[j % 12];
+  if (letters == 2) return Cp(code);
+  return Cp(privateForm ? std::string(rareSmall[j / 144 % 12]) + code : code + rare[j / 144 % 12]);
 }
 
-inline std::string Build(int entriesPerList) {
+// The page with `entries` random entries in every list.
+inline Page Build(int entries) {
   std::mt19937 rng(2018);
-  std::string utf8 =
-      "<html><head><title>Каталог номерных знаков: регион</title></head><body>\n"
-      "<div id=\"menu\"><a href=\"/\">Главная</a> | <a href=\"/content/view/18/45/\">Регионы</a>"
-      " | <a href=\"/forum/\">Форум</a></div>\n"
-      "<p>На этой странице собраны серии номерных знаков региона по стандартам разных лет. "
-      "Серии с фотографией ведут на снимок; серии без снимка отмечены цветом.</p>\n";
-  int index = 0;
-  std::string lastYear;
-  for (const Part& part : Parts()) {
-    if (part.year != lastYear)
-      utf8 += "<h2>Номерные знаки образца " + part.year + " года</h2>\n<p>Описание стандарта, "
-              "история выдачи и особенности знаков этого образца.</p>\n";
-    lastYear = part.year;
-    for (const std::string& heading : part.headings) {
-      utf8 += "<p><strong>" + heading;
-      if (part.year == "1965" && heading != "Тракторы:")
-        utf8 += "</strong></p>\nТракторные прицепы:<ul class=\"list\">\n";
-      else
-        utf8 += "</strong> ";
-      for (int e = 0; e < entriesPerList; ++e)
-        utf8 += Entry(rng, part.letters, part.privateForm, ++index);
-      utf8 += "\n<b style=\"color:gray\">Всего серий: " + std::to_string(entriesPerList) +
-              "</b></p>\n";
+  Page page;
+  std::string& out = page.bytes;
+  out = Cp("<html><head><title>Каталог номерных знаков: регион</title></head><body>\n"
+           "<div id=\"menu\"><a href=\"/\">Главная</a> | <a href=\"/content/view/18/45/\">"
+           "Регионы</a> | <a href=\"/forum/\">Форум</a></div>\n<p>На этой странице собраны серии "
+           "номерных знаков региона по стандартам разных лет.</p>\n");
+  int index = 0, listNo = 0;
+  for (const char* yearText : kYears) {
+    const YearDigits year{yearText[2], yearText[3]};
+    out += Cp("<h2>Номерные знаки образца " + std::string(yearText) +
+              " года</h2>\n<p>Описание стандарта, история выдачи и особенности знаков.</p>\n");
+    for (const BlockSection& s : SectionsOf(year)) {
+      List list{year, &s.section->heading, 0, {}, 0};
+      out += Cp("<p><strong>");
+      list.headingAt = out.size();
+      out += HeadingText(s.section->heading);
+      out += s.afterMarker ? Cp("</strong></p>\nТракторные прицепы:<ul class=\"list\">\n")
+                           : Cp("</strong> ");
+      for (int e = 0; e < entries; ++e) out += RandomEntry(rng, s.letters, s.privateForm, ++index);
+      list.ownSeries = OwnSeries(listNo++, s.letters, s.privateForm);
+      out += Cp("<a href=\"img/own/" + std::to_string(listNo) + ".jpg\" class=\"link\">");
+      list.ownAt = out.size();
+      out += list.ownSeries + Cp("</a> ");
+      out += Cp("\n<b style=\"color:gray\">Всего серий: " + std::to_string(entries) + "</b></p>\n");
+      page.lists.push_back(list);
     }
   }
-  utf8 += "<p>Обновлено 08/04/18.</p></body></html>\n";
-  return Cp(utf8);
+  out += Cp("<p>Обновлено 08/04/18.</p></body></html>\n");
+  return page;
 }
 
-// The smallest page of these lists that holds at least `bytes` bytes.
-inline std::string OfSize(std::size_t bytes) {
-  for (int n = 1;; ++n) {
-    std::string page = Build(n);
-    if (page.size() >= bytes) return page;
+// The page of these lists nearest above `bytes` bytes.
+inline Page OfSize(std::size_t bytes) {
+  const std::size_t one = Build(1).bytes.size(), two = Build(2).bytes.size();
+  int entries = 1 + static_cast<int>((bytes > one ? bytes - one : 0) / (two - one));
+  for (;; ++entries) {
+    Page page = Build(entries);
+    if (page.bytes.size() >= bytes) return page;
   }
 }
 

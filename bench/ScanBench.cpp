@@ -1,12 +1,18 @@
-// Times every scan on a realistic 100 KB page against the floor of one memchr pass over the
-// page per section searched, and prints both with their ratio.
+// Every scan on a full region page of about 100 KB, for a series the page lacks (the whole
+// work) and for one in the last list the scan searches, against its floor: one memchr pass
+// over exactly the bytes its design must read. Then the growth of time per KB from 100 KB to
+// 50 MB on a page of repeated blocks beside a page whose lists are longer. Exits 1 when a
+// scan is above 3x its floor or grows more than 2x the control.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "AnsiText.h"
 #include "RealisticPage.h"
 #include "scans/ScanTemplate.h"
 #include "scans/plans/AllPlans.h"
@@ -24,54 +30,153 @@ class QuietSink final : public ScanSink {
   std::string plate_;
 };
 
-const std::string& Page() {
-  static const std::string page = bench_page::OfSize(100 * 1024);
+using bench_page::Cp;
+using Range = std::pair<std::size_t, std::size_t>;  // [from, to)
+
+const bench_page::Page& FullPage() {
+  static const bench_page::Page page = bench_page::OfSize(100 * 1024);
   return page;
 }
 
-// Block headings of `year` on the page times the sections each one starts.
-int SectionSearches(const ScanPlan& plan) {
-  const std::string& page = Page();
-  int searches = 0;
-  for (const BlockPass& pass : plan.blocks) {
-    std::string heading = bench_page::Cp("Номерные знаки образца 19");
-    heading += pass.year.tens;
-    heading += pass.year.units;
-    for (auto at = page.find(heading); at != std::string::npos; at = page.find(heading, at + 1))
-      searches += static_cast<int>(pass.sections.size());
-  }
-  return searches;
+int YearOrder(YearDigits year) {
+  for (int y = 0; y < 5; ++y)
+    if (bench_page::kYears[y][2] == year.tens && bench_page::kYears[y][3] == year.units) return y;
+  return -1;
 }
 
-bool TwoLetters(const ScanPlan& plan) {
+bool UsesPlateLetters(const Section& s) { return s.letters == LetterSource::PlateText78; }
+
+struct Probe1251 {
+  const std::string& page;
+  bool At(std::size_t k, const ProbeList& probes) const {
+    for (const Probe& p : probes) {
+      const auto at = static_cast<std::ptrdiff_t>(k) + p.offset;
+      if (at < 0 || static_cast<std::size_t>(at) >= page.size() ||
+          static_cast<std::uint8_t>(page[at]) != p.byte)
+        return false;
+    }
+    return true;
+  }
+  std::size_t Next(std::size_t k, const ProbeList& probes) const {
+    for (; k < page.size(); ++k)
+      if (At(k, probes)) return k;
+    return page.size();
+  }
+  std::size_t Block(YearDigits year) const {
+    const std::string heading = Cp("Номерные знаки образца 19") + year.tens + year.units;
+    const auto at = page.find(heading);
+    return at == std::string::npos ? page.size() : at;
+  }
+};
+
+// One scan's input and the bytes its design must read for it.
+struct Job {
+  std::string name;
+  const ScanPlan* plan;
+  std::string series, plate;
+  std::vector<Range> floor;
+  std::size_t floorBytes = 0;
+};
+
+// The last list the scan searches (its last pass in page order; the walk's last list, or the
+// last section in plan order that searches its list) and the bytes read up to its own entry.
+Job MakeJob(const ScanPlan& plan, bool late) {
+  const bench_page::Page& full = FullPage();
+  const Probe1251 page{full.bytes};
+  const bool two = plan.blocks[0].sections[0].letterCount == 2;
+  Job job{std::string(plan.name) + (late ? "/late" : "/miss"), &plan, Cp(two ? "ЯЯ" : "ЯЯЯ"),
+          Cp("30 00 ЯЯ"), {}, 0};
+  const BlockPass* last = &plan.blocks[0];
   for (const BlockPass& pass : plan.blocks)
-    for (const Section& section : pass.sections)
-      if (section.letterCount == 2) return true;
-  return false;
-}
-
-// A series the page does not list: the scan walks every list to its end.
-void BM_Scan(benchmark::State& state, const ScanPlan* plan) {
-  const std::string absent = bench_page::Cp(TwoLetters(*plan) ? "ЯЯ" : "ЯЯЯ");
-  const std::string plate = bench_page::Cp("30 00 ЯЯ");
-  for (auto _ : state) {
-    std::string series = absent;
-    QuietSink sink(plate);
-    const ScanOutcome outcome = ScanTemplate(*plan, Page(), series, "http://x", sink);
-    benchmark::DoNotOptimize(outcome);
+    if (YearOrder(pass.year) > YearOrder(last->year)) last = &pass;
+  const std::int32_t number = 3000;
+  const auto admits = [&](const Section& s) {
+    return !s.range || (number >= s.range->lo && number <= s.range->hi);
+  };
+  std::size_t hit = full.bytes.size();
+  if (late) {
+    // The list whose own entry the scan meets last.
+    const bench_page::List* target = nullptr;
+    const std::size_t block = page.Block(last->year);
+    for (const Section& s : last->sections) {
+      if (!admits(s)) continue;
+      for (const bench_page::List& list : full.lists)
+        if (list.headingAt > block && list.headingAt == page.Next(block + 27, s.heading)) {
+          if (last->order == SectionOrder::OneWalk && target && target->headingAt > list.headingAt)
+            continue;
+          target = &list;
+        }
+    }
+    const Section* section = nullptr;
+    for (const Section& s : last->sections)
+      if (target && page.At(target->headingAt, s.heading)) section = &s;
+    const std::string& own = target->ownSeries;
+    if (UsesPlateLetters(*section)) {
+      job.plate = Cp("30 00 ") + own;
+    } else if (section->letters == LetterSource::PrivateCarOrder) {
+      job.series = own.substr(1) + AnsiUpperCase(own.substr(0, 1));
+    } else {
+      job.series = own;
+    }
+    hit = target->ownAt;
   }
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(Page().size()));
+  // The block search reads the page up to the last block it acts on; the sections as below.
+  job.floor.push_back({0, late ? page.Block(last->year) + 27 : full.bytes.size()});
+  bool numberKnown = false;
+  for (int y = 0; y < 5; ++y)
+    for (const BlockPass& pass : plan.blocks) {
+      if (YearOrder(pass.year) != y) continue;
+      const std::size_t block = page.Block(pass.year);
+      const bool final = late && &pass == last;
+      if (pass.order == SectionOrder::OneWalk) {
+        const std::size_t end = final ? hit : page.Block(pass.walkEnd);
+        job.floor.push_back({block + 27, end});
+        continue;
+      }
+      for (const Section& s : pass.sections) {
+        const std::size_t h = page.Next(block + 27, s.heading);
+        if (s.range && !admits(s)) {
+          if (!numberKnown) job.floor.push_back({block + 27, h});
+          numberKnown = true;
+          continue;
+        }
+        numberKnown = numberKnown || s.range.has_value();
+        job.floor.push_back({block + 27, h});
+        std::size_t start = h + static_cast<std::size_t>(s.seriesStart);
+        if (s.listStart == ListStart::AfterListMarker)
+          start = page.Next(h, s.listMarker) + static_cast<std::size_t>(s.seriesStart);
+        if (final && h < hit && hit < full.bytes.find("b s", start)) {
+          job.floor.push_back({start, hit});
+          break;
+        }
+        job.floor.push_back({start, std::min(full.bytes.find("b s", start), full.bytes.size())});
+      }
+    }
+  for (Range& r : job.floor) {
+    r.second = std::min(r.second, full.bytes.size());
+    r.first = std::min(r.first, r.second);
+    job.floorBytes += r.second - r.first;
+  }
+  return job;
 }
 
-void BM_Floor(benchmark::State& state, int passes) {
-  const std::string& page = Page();
-  for (auto _ : state) {
-    for (int i = 0; i < passes; ++i) {
-      const void* hit = std::memchr(page.data(), 0, page.size());
-      benchmark::DoNotOptimize(hit);
+ScanOutcome RunOnce(const Job& job, const std::string& page) {
+  std::string series = job.series;
+  QuietSink sink(job.plate);
+  return ScanTemplate(*job.plan, page, series, "http://x", sink);
+}
+
+void BM_Scan(benchmark::State& state, const Job* job) {
+  for (auto _ : state) benchmark::DoNotOptimize(RunOnce(*job, FullPage().bytes));
+}
+
+void BM_Floor(benchmark::State& state, const Job* job) {
+  const char* page = FullPage().bytes.data();
+  for (auto _ : state)
+    for (const Range& r : job->floor) {
+      benchmark::DoNotOptimize(std::memchr(page + r.first, 0, r.second - r.first));
       benchmark::ClobberMemory();
     }
-  }
 }
 
 // Keeps each run's time per iteration for the table at the end.
@@ -87,32 +192,96 @@ class TableReporter : public benchmark::ConsoleReporter {
   }
 };
 
+// Best wall time of `runs` scans, in nanoseconds.
+double BestOf(const Job& job, const std::string& page, int runs) {
+  double best = 1e30;
+  for (int r = 0; r < runs; ++r) {
+    const auto t0 = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(RunOnce(job, page));
+    const auto t1 = std::chrono::steady_clock::now();
+    best = std::min(best, std::chrono::duration<double, std::nano>(t1 - t0).count());
+  }
+  return best;
+}
+
+// Time per KB at 50 MB over time per KB at 100 KB, for the repeated and the control page.
+bool GrowthCheck(const std::vector<Job>& misses) {
+  const std::size_t sizes[] = {100 * 1024, 1u << 20, 10u << 20, 50u << 20};
+  std::vector<std::string> repeated, control;
+  for (std::size_t size : sizes) {
+    std::string page;
+    while (page.size() < size) page += FullPage().bytes;
+    repeated.push_back(std::move(page));
+    control.push_back(bench_page::OfSize(size).bytes);
+  }
+  std::printf("\ngrowth of time per KB (us/KB at 100 KB, 1 MB, 10 MB, 50 MB; 50 MB over 100 KB)\n");
+  std::printf("%-34s %-8s %8s %8s %8s %8s %7s\n", "scan", "page", "100K", "1M", "10M", "50M",
+              "growth");
+  bool ok = true;
+  for (const Job& job : misses) {
+    double growth[2] = {0, 0};
+    for (int which = 0; which < 2; ++which) {
+      const auto& pages = which == 0 ? repeated : control;
+      double perKb[4];
+      for (int s = 0; s < 4; ++s)
+        perKb[s] = BestOf(job, pages[s], s == 0 ? 30 : s == 3 ? 2 : 3) / 1e3 /
+                   (static_cast<double>(pages[s].size()) / 1024);
+      growth[which] = perKb[3] / perKb[0];
+      std::printf("%-34s %-8s %8.4f %8.4f %8.4f %8.4f %7.2f\n", job.name.c_str(),
+                  which == 0 ? "repeated" : "control", perKb[0], perKb[1], perKb[2], perKb[3],
+                  growth[which]);
+    }
+    const bool pass = growth[0] <= 2 * growth[1];
+    if (!pass) std::printf("  ^ grows %.2fx the control (bound 2)\n", growth[0] / growth[1]);
+    ok = ok && pass;
+  }
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::vector<Job> jobs;
   for (const ScanPlan* plan : AllScanPlans) {
-    const std::string name(plan->name);
-    benchmark::RegisterBenchmark(("Scan/" + name).c_str(), BM_Scan, plan);
-    benchmark::RegisterBenchmark(("Floor/" + name).c_str(), BM_Floor, SectionSearches(*plan));
+    jobs.push_back(MakeJob(*plan, false));
+    jobs.push_back(MakeJob(*plan, true));
+  }
+  bool ok = true;
+  for (const Job& job : jobs) {
+    const ScanOutcome outcome = RunOnce(job, FullPage().bytes);
+    const bool wanted = job.name.ends_with("/late") ? outcome.state != lsNotOnSite
+                                                    : outcome.state == lsNotOnSite;
+    if (!wanted) {
+      std::printf("%s: unexpected outcome %d\n", job.name.c_str(), outcome.state);
+      ok = false;
+    }
+    benchmark::RegisterBenchmark(("Scan/" + job.name).c_str(), BM_Scan, &job);
+    benchmark::RegisterBenchmark(("Floor/" + job.name).c_str(), BM_Floor, &job);
   }
   benchmark::Initialize(&argc, argv);
   TableReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
 
-  std::printf("\npage %zu bytes\n%-28s %8s %12s %12s %7s\n", Page().size(), "scan", "sections",
-              "scan ns", "floor ns", "ratio");
+  std::printf("\nfull page %zu bytes\n%-34s %10s %10s %10s %7s\n", FullPage().bytes.size(), "scan",
+              "floor B", "scan ns", "floor ns", "ratio");
   double worst = 0;
-  for (const ScanPlan* plan : AllScanPlans) {
-    const std::string name(plan->name);
-    const auto scan = reporter.nanoseconds.find("Scan/" + name);
-    const auto floor = reporter.nanoseconds.find("Floor/" + name);
+  for (const Job& job : jobs) {
+    const auto scan = reporter.nanoseconds.find("Scan/" + job.name);
+    const auto floor = reporter.nanoseconds.find("Floor/" + job.name);
     if (scan == reporter.nanoseconds.end() || floor == reporter.nanoseconds.end()) continue;
     const double ratio = scan->second / floor->second;
     worst = std::max(worst, ratio);
-    std::printf("%-28s %8d %12.0f %12.0f %7.2f\n", name.c_str(), SectionSearches(*plan),
+    std::printf("%-34s %10zu %10.0f %10.0f %7.2f\n", job.name.c_str(), job.floorBytes,
                 scan->second, floor->second, ratio);
   }
-  std::printf("heaviest ratio %.2f (bound 5)\n", worst);
+  std::printf("heaviest ratio %.2f (bound 3)\n", worst);
+  ok = ok && worst <= 3.0;
+
+  std::vector<Job> misses;
+  for (const Job& job : jobs)
+    if (job.name.ends_with("/miss")) misses.push_back(job);
+  ok = GrowthCheck(misses) && ok;
   benchmark::Shutdown();
-  return worst <= 5.0 ? 0 : 1;
+  std::printf("%s\n", ok ? "all targets met" : "TARGET MISSED");
+  return ok ? 0 : 1;
 }

@@ -3,7 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <map>
+#include <optional>
 #include <vector>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define VELLMARK_SCAN_AVX2 1
+#endif
 
 #include "AnsiText.h"
 #include "Cp1251.h"
@@ -17,15 +24,151 @@ namespace {
 constexpr std::uint8_t kLinkOpen = '<';
 constexpr std::uint8_t kQuote = '"';
 
-// The BlockHeading bytes every year shares (ц first: the rarest, searches skip ahead on it),
-// and the places of its year digits.
-constexpr ProbeList kBlockHeading{{20, "ц"}, {0, "Н"}, {9, "з"}, {21, "а"}};
+// The BlockHeading bytes every year shares, and the places of its year digits.
+constexpr ProbeList kBlockHeading{{0, "Н"}, {9, "з"}, {20, "ц"}, {21, "а"}};
 constexpr std::int32_t kYearTensAt = 25;
 constexpr std::int32_t kYearUnitsAt = 26;
 constexpr std::int32_t kSectionsStart = 27;
 
 // SectionEndMarker: "b s".
 constexpr ProbeList kSectionEnd{{0, 'b'}, {1, ' '}, {2, 's'}};
+
+// ---- Byte filters: the first candidate position of [from, to), or `to` ----
+// They only pick candidates; the caller tests every probe at a candidate.
+
+// p[c] == b0 and p[c + d] == b1; the caller keeps to + d within the bytes.
+std::size_t ScalarPair(const std::uint8_t* p, std::size_t from, std::size_t to, std::size_t d,
+                       std::uint8_t b0, std::uint8_t b1) {
+  for (std::size_t c = from; c < to; ++c)
+    if (p[c] == b0 && p[c + d] == b1) return c;
+  return to;
+}
+
+// Either pair (a0 a1) or (m0 m1) at c, c + 1; `letters` off: the marker pair only;
+// `oneLetter`: a1 is not tested. The caller keeps to + 1 within the bytes when it tests a1.
+struct StopPairs {
+  std::uint8_t a0, a1, m0, m1;
+  bool letters, oneLetter;
+};
+
+std::size_t ScalarStops(const std::uint8_t* p, std::size_t size, std::size_t from, std::size_t to,
+                        const StopPairs& s) {
+  for (std::size_t c = from; c < to; ++c) {
+    const bool next = c + 1 < size;
+    if (s.letters && p[c] == s.a0 && (s.oneLetter || (next && p[c + 1] == s.a1))) return c;
+    if (p[c] == s.m0 && next && p[c + 1] == s.m1) return c;
+  }
+  return to;
+}
+
+// lo <= p[c] <= hi.
+std::size_t ScalarRange(const std::uint8_t* p, std::size_t from, std::size_t to, std::uint8_t lo,
+                        std::uint8_t hi) {
+  for (std::size_t c = from; c < to; ++c)
+    if (p[c] >= lo && p[c] <= hi) return c;
+  return to;
+}
+
+#ifdef VELLMARK_SCAN_AVX2
+bool HasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+
+__attribute__((target("avx2"), always_inline)) inline __m256i Load(const std::uint8_t* at) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+}
+
+__attribute__((target("avx2"))) std::size_t Avx2Pair(const std::uint8_t* p, std::size_t from,
+                                                      std::size_t to, std::size_t d,
+                                                      std::uint8_t b0, std::uint8_t b1) {
+  const __m256i v0 = _mm256_set1_epi8(static_cast<char>(b0));
+  const __m256i v1 = _mm256_set1_epi8(static_cast<char>(b1));
+  std::size_t c = from;
+  for (; c + 64 <= to; c += 64) {
+    const __m256i x = _mm256_and_si256(_mm256_cmpeq_epi8(Load(p + c), v0),
+                                       _mm256_cmpeq_epi8(Load(p + c + d), v1));
+    const __m256i y = _mm256_and_si256(_mm256_cmpeq_epi8(Load(p + c + 32), v0),
+                                       _mm256_cmpeq_epi8(Load(p + c + 32 + d), v1));
+    if (_mm256_testz_si256(_mm256_or_si256(x, y), _mm256_or_si256(x, y))) continue;
+    const std::uint64_t mask =
+        static_cast<std::uint32_t>(_mm256_movemask_epi8(x)) |
+        (static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(y))) << 32);
+    return c + static_cast<std::size_t>(__builtin_ctzll(mask));
+  }
+  return ScalarPair(p, c, to, d, b0, b1);
+}
+
+__attribute__((target("avx2"))) std::size_t Avx2Stops(const std::uint8_t* p, std::size_t size,
+                                                       std::size_t from, std::size_t to,
+                                                       const StopPairs& s) {
+  const __m256i a0 = _mm256_set1_epi8(static_cast<char>(s.a0));
+  const __m256i a1 = _mm256_set1_epi8(static_cast<char>(s.a1));
+  const __m256i m0 = _mm256_set1_epi8(static_cast<char>(s.m0));
+  const __m256i m1 = _mm256_set1_epi8(static_cast<char>(s.m1));
+  const __m256i letterOn = _mm256_set1_epi8(s.letters ? -1 : 0);
+  const __m256i secondOff = _mm256_set1_epi8(s.oneLetter ? -1 : 0);
+  std::size_t c = from;
+  const std::size_t vectorEnd = std::min(to, size > 0 ? size - 1 : 0);
+  for (; c + 32 <= vectorEnd; c += 32) {
+    const __m256i x0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + c));
+    const __m256i x1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + c + 1));
+    const __m256i letter = _mm256_and_si256(
+        _mm256_and_si256(_mm256_cmpeq_epi8(x0, a0), letterOn),
+        _mm256_or_si256(_mm256_cmpeq_epi8(x1, a1), secondOff));
+    const __m256i marker = _mm256_and_si256(_mm256_cmpeq_epi8(x0, m0), _mm256_cmpeq_epi8(x1, m1));
+    const auto mask = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_or_si256(letter, marker)));
+    if (mask) return c + static_cast<std::size_t>(__builtin_ctz(mask));
+  }
+  return ScalarStops(p, size, c, to, s);
+}
+
+__attribute__((target("avx2"))) std::size_t Avx2Range(const std::uint8_t* p, std::size_t from,
+                                                       std::size_t to, std::uint8_t lo,
+                                                       std::uint8_t hi) {
+  const __m256i low = _mm256_set1_epi8(static_cast<char>(lo));
+  const __m256i span = _mm256_set1_epi8(static_cast<char>(hi - lo));
+  std::size_t c = from;
+  for (; c + 64 <= to; c += 64) {
+    const __m256i a = _mm256_sub_epi8(
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + c)), low);
+    const __m256i b = _mm256_sub_epi8(
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + c + 32)), low);
+    const __m256i x = _mm256_cmpeq_epi8(_mm256_min_epu8(a, span), a);
+    const __m256i y = _mm256_cmpeq_epi8(_mm256_min_epu8(b, span), b);
+    if (_mm256_testz_si256(_mm256_or_si256(x, y), _mm256_or_si256(x, y))) continue;
+    const std::uint64_t mask =
+        static_cast<std::uint32_t>(_mm256_movemask_epi8(x)) |
+        (static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(y))) << 32);
+    return c + static_cast<std::size_t>(__builtin_ctzll(mask));
+  }
+  return ScalarRange(p, c, to, lo, hi);
+}
+#endif
+
+std::size_t FindPair(const std::uint8_t* p, std::size_t from, std::size_t to, std::size_t d,
+                     std::uint8_t b0, std::uint8_t b1) {
+#ifdef VELLMARK_SCAN_AVX2
+  if (HasAvx2()) return Avx2Pair(p, from, to, d, b0, b1);
+#endif
+  return ScalarPair(p, from, to, d, b0, b1);
+}
+
+std::size_t FindStops(const std::uint8_t* p, std::size_t size, std::size_t from, std::size_t to,
+                      const StopPairs& s) {
+#ifdef VELLMARK_SCAN_AVX2
+  if (HasAvx2()) return Avx2Stops(p, size, from, to, s);
+#endif
+  return ScalarStops(p, size, from, to, s);
+}
+
+std::size_t FindRange(const std::uint8_t* p, std::size_t from, std::size_t to, std::uint8_t lo,
+                      std::uint8_t hi) {
+#ifdef VELLMARK_SCAN_AVX2
+  if (HasAvx2()) return Avx2Range(p, from, to, lo, hi);
+#endif
+  return ScalarRange(p, from, to, lo, hi);
+}
 
 // The work page read at absolute positions; a position outside it matches nothing.
 class Page {
@@ -35,6 +178,7 @@ class Page {
         size_(static_cast<PagePos>(bytes.size())) {}
 
   PagePos size() const { return size_; }
+  const std::uint8_t* data() const { return data_; }
 
   bool Holds(PagePos pos, std::uint8_t byte) const {
     return pos >= 0 && pos < size_ && data_[pos] == byte;
@@ -60,19 +204,34 @@ class Page {
     return hit ? static_cast<const std::uint8_t*>(hit) - data_ : size_;
   }
 
-  // First page position k >= from where every probe matches; size() when none. Skips ahead
-  // on the first probe's byte.
-  PagePos Find(PagePos from, const ProbeList& probes) const {
+  // First position k in [from, limit) where every probe matches; limit when none. Filters
+  // on the probes nearest and farthest apart, then tests them all.
+  PagePos Find(PagePos from, PagePos limit, const ProbeList& probes) const {
     from = std::max<PagePos>(from, 0);
-    if (probes.empty()) return std::min(from, size_);
-    const Probe anchor = probes[0];
-    for (PagePos at = Find(from + anchor.offset, anchor.byte); at < size_;
-         at = Find(at + 1, anchor.byte)) {
-      const PagePos k = at - anchor.offset;
-      if (k >= size_) break;
-      if (Matches(k, probes)) return k;
+    limit = std::min(limit, size_);
+    if (from >= limit) return limit;
+    if (probes.empty()) return from;
+    Probe first = probes[0], last = probes[0];
+    for (const Probe& probe : probes) {
+      if (probe.offset < first.offset) first = probe;
+      if (probe.offset > last.offset) last = probe;
     }
-    return size_;
+    const PagePos d = last.offset - first.offset;
+    // Candidate c is the position of `first`; both c and c + d lie on the page.
+    PagePos c = std::max<PagePos>(from + first.offset, 0);
+    const PagePos cEnd = std::min(limit + first.offset, size_ - d);
+    while (c < cEnd) {
+      const PagePos at =
+          d == 0 ? Find(c, first.byte)
+                 : static_cast<PagePos>(FindPair(data_, static_cast<std::size_t>(c),
+                                                 static_cast<std::size_t>(cEnd),
+                                                 static_cast<std::size_t>(d), first.byte, last.byte));
+      if (at >= cEnd) break;
+      const PagePos k = at - first.offset;
+      if (Matches(k, probes)) return k;
+      c = at + 1;
+    }
+    return limit;
   }
 
   // Nearest position at or before `pos` holding `byte`; -1 when none.
@@ -92,6 +251,30 @@ class Page {
   PagePos size_;
 };
 
+// The next match of one heading after a position, remembered: the answer `to` holds for
+// every query in [from, to] (no match in [from, to), a match at `to` or `to` is the end).
+class HeadingCursor {
+ public:
+  PagePos Next(const Page& page, const ProbeList& probes, PagePos k) {
+    k = std::max<PagePos>(k, 0);
+    if (valid_ && k >= from_ && k <= to_) return to_;
+    if (valid_ && k < from_) {
+      const PagePos gap = page.Find(k, from_, probes);
+      if (gap < from_) to_ = gap;
+      from_ = k;
+      return to_;
+    }
+    valid_ = true;
+    from_ = k;
+    to_ = page.Find(k, page.size(), probes);
+    return to_;
+  }
+
+ private:
+  bool valid_ = false;
+  PagePos from_ = 0, to_ = 0;
+};
+
 // The letters a section compares at a hit; -1 marks a letter the text lacks.
 struct Letters {
   std::array<int, 3> bytes{-1, -1, -1};
@@ -102,11 +285,52 @@ struct Letters {
       if (bytes[j] < 0) return false;
     return true;
   }
+  bool operator==(const Letters&) const = default;
 };
 
 int CharAt(const std::string& text, std::size_t index) {
   return index < text.size() ? static_cast<unsigned char>(text[index]) : -1;
 }
+
+// Where a series search stopped: at a deciding rule, or (without one) at `end`, the
+// position of the SectionEndMarker or the page end.
+struct SeriesEnd {
+  bool decided = false;
+  PagePos end = 0;
+  bool hit = false;  // an undecided hit on the way
+};
+
+// What a series search from `from` found, for later searches of the same list: the same
+// stop `to` for every start in [from, to]; `lastHit` the last undecided hit before it.
+struct SeriesMemo {
+  bool valid = false;
+  Letters letters;
+  PagePos from = 0, to = 0, lastHit = -1;
+};
+
+// What the searches of one section remember during a scan.
+struct SectionMemo {
+  HeadingCursor heading;
+  HeadingCursor listMarker;
+  SeriesMemo series;
+};
+
+// The positions one-walks of a pass have started an iteration at, as runs [start, end]:
+// a walk from any of them goes on exactly as the walk that made the run, and the last
+// caption written on that way on is `tail`.
+struct WalkRun {
+  PagePos end = 0;
+  const Section* tail = nullptr;
+};
+
+struct PassMemo {
+  std::vector<SectionMemo> sections;
+  std::map<PagePos, WalkRun> walked;
+  std::uint32_t seriesVersion = 0;
+  // One-walk candidates: a byte in [lo, hi] marked in `anchor`.
+  std::uint8_t lo = 0, hi = 255;
+  std::array<bool, 256> anchor{};
+};
 
 class Engine {
  public:
@@ -114,11 +338,17 @@ class Engine {
       : page_(workPage), seriesText_(seriesText), sink_(sink) {}
 
   ScanOutcome Run(const ScanPlan& plan) {
-    for (PagePos i = page_.Find(0, kBlockHeading); i < page_.size();
-         i = page_.Find(i + 1, kBlockHeading)) {
-      for (const BlockPass& pass : plan.blocks) {
+    memos_.resize(plan.blocks.size());
+    for (std::size_t b = 0; b < plan.blocks.size(); ++b) Prepare(plan.blocks[b], memos_[b]);
+    for (PagePos i = page_.Find(0, page_.size(), kBlockHeading); i < page_.size();
+         i = page_.Find(i + 1, page_.size(), kBlockHeading)) {
+      for (std::size_t b = 0; b < plan.blocks.size(); ++b) {
+        const BlockPass& pass = plan.blocks[b];
         if (!IsYear(i, pass.year)) continue;
-        const bool decided = pass.order == SectionOrder::OneWalk ? Walk(pass, i) : InTurn(pass, i);
+        PassMemo& memo = memos_[b];
+        if (memo.seriesVersion != seriesVersion_) Forget(pass, memo);
+        const bool decided =
+            pass.order == SectionOrder::OneWalk ? Walk(pass, memo, i) : InTurn(pass, memo, i);
         if (decided) return outcome_;
       }
     }
@@ -129,12 +359,36 @@ class Engine {
   std::uint8_t State() const { return outcome_.state; }
 
  private:
-  // Where a series search stopped: at a deciding rule, or (without one) at `end`, the
-  // position of the SectionEndMarker or the page end.
-  struct SeriesEnd {
-    bool decided = false;
-    PagePos end = 0;
-  };
+  void Prepare(const BlockPass& pass, PassMemo& memo) {
+    memo.sections.resize(pass.sections.size());
+    memo.seriesVersion = seriesVersion_;
+    if (pass.order != SectionOrder::OneWalk) return;
+    int lo = 255, hi = 0;
+    const auto mark = [&](const ProbeList& probes) {
+      for (const Probe& probe : probes)
+        if (probe.offset == 0) {
+          memo.anchor[probe.byte] = true;
+          lo = std::min<int>(lo, probe.byte);
+          hi = std::max<int>(hi, probe.byte);
+          return;
+        }
+      memo.anchor.fill(true);  // no byte of its own at the position: every byte may start it
+      lo = 0;
+      hi = 255;
+    };
+    mark(kBlockHeading);
+    for (const Section& section : pass.sections) mark(section.heading);
+    memo.lo = static_cast<std::uint8_t>(lo);
+    memo.hi = static_cast<std::uint8_t>(hi);
+  }
+
+  // The series letters changed: what was learnt with the old ones no longer holds.
+  void Forget(const BlockPass& pass, PassMemo& memo) {
+    for (SectionMemo& section : memo.sections) section.series.valid = false;
+    memo.walked.clear();
+    memo.seriesVersion = seriesVersion_;
+    (void)pass;
+  }
 
   bool IsYear(PagePos block, YearDigits year) const {
     return page_.Holds(block + kYearTensAt, static_cast<std::uint8_t>(year.tens)) &&
@@ -145,21 +399,30 @@ class Engine {
     return page_.Matches(pos, kBlockHeading) && IsYear(pos, year);
   }
 
+  // A ranged section whose range the plate number misses can never search a list, and
+  // meeting its headings changes nothing once the number is known.
+  bool Dead(const Section& section) const {
+    return section.range && plateNumber_ && !InRange(section, *plateNumber_) &&
+           (section.letters != LetterSource::PrivateCarOrder || seriesSettled_);
+  }
+
   // Each section in turn from block + 27; each searches the first list it admits.
-  bool InTurn(const BlockPass& pass, PagePos block) {
-    for (const Section& section : pass.sections) {
+  bool InTurn(const BlockPass& pass, PassMemo& memo, PagePos block) {
+    for (std::size_t s = 0; s < pass.sections.size(); ++s) {
+      const Section& section = pass.sections[s];
+      SectionMemo& sm = memo.sections[s];
       PagePos k = block + kSectionsStart;
-      while (true) {
-        const PagePos heading = page_.Find(k, section.heading);
+      while (!Dead(section)) {
+        const PagePos heading = sm.heading.Next(page_, section.heading, k);
         if (heading >= page_.size()) break;
         const Letters letters = TakeLetters(section);
-        const PagePos start = SeriesStart(section, heading);
+        const PagePos start = SeriesStart(section, sm, heading);
         if (!Admits(section)) {
           const bool afterHeading = section.rangeMiss == RangeMiss::ResumeAfterHeading;
           k = std::max(afterHeading ? heading : start, heading) + 1;  // never the same heading
           continue;
         }
-        if (SeriesSearch(section, letters, start).decided) return true;
+        if (Series(section, sm, letters, start).decided) return true;
         break;
       }
     }
@@ -168,41 +431,91 @@ class Engine {
 
   // One walk from block + 27 to the walkEnd BlockHeading, testing every heading at each
   // position in plan order; after a list the later sections are tested where it ended.
-  bool Walk(const BlockPass& pass, PagePos block) {
-    const std::size_t count = pass.sections.size();
-    std::vector<PagePos> nextHeading(count, -1);
-    PagePos nextEnd = -1;
+  // Where an earlier walk of the pass already went on from a position, this one would go on
+  // the same way: it stops there and takes that walk's last caption.
+  bool Walk(const BlockPass& pass, PassMemo& memo, PagePos block) {
+    struct NewRun {
+      PagePos start, end;
+      const Section* caption;
+    };
+    std::vector<NewRun> runs;
+    const Section* tail = nullptr;
+    const std::uint32_t version = seriesVersion_;
     PagePos k = block + kSectionsStart;
-    while (k < page_.size()) {
-      // Skip to the next position where the walk end or any heading stands.
-      if (nextEnd < k) nextEnd = FindBlockHeading(k, pass.walkEnd);
-      PagePos next = nextEnd;
-      for (std::size_t s = 0; s < count; ++s) {
-        if (nextHeading[s] < k) nextHeading[s] = page_.Find(k, pass.sections[s].heading);
-        next = std::min(next, nextHeading[s]);
+    PagePos runStart = k;
+    const auto close = [&](PagePos end, const Section* caption) {
+      if (end >= runStart) runs.push_back({runStart, end, caption});
+    };
+    while (true) {
+      if (k >= page_.size()) {
+        close(page_.size() - 1, nullptr);
+        break;
       }
-      if (next >= page_.size()) break;
+      if (seriesVersion_ != version) memo.walked.clear();
+      PagePos visited = page_.size();
+      auto after = memo.walked.upper_bound(k);
+      if (after != memo.walked.begin() && std::prev(after)->second.end >= k) {
+        close(k - 1, nullptr);
+        tail = std::prev(after)->second.tail;
+        if (tail) ShowCaption(*tail);  // the last caption of the way on
+        break;
+      }
+      if (after != memo.walked.end()) visited = std::min(visited, after->first);
+      const PagePos next = NextWalkStop(pass, memo, k, visited);
+      if (next >= visited) {
+        k = visited;
+        continue;
+      }
       k = next;
-      if (IsBlockHeading(k, pass.walkEnd)) break;
-      for (const Section& section : pass.sections) {
+      if (IsBlockHeading(k, pass.walkEnd)) {
+        close(k, nullptr);
+        break;
+      }
+      const PagePos stop = k;
+      const Section* caption = nullptr;
+      bool listed = false;
+      for (std::size_t s = 0; s < pass.sections.size(); ++s) {
+        const Section& section = pass.sections[s];
         if (!page_.Matches(k, section.heading)) continue;
         const Letters letters = TakeLetters(section);
-        const PagePos start = SeriesStart(section, k);
+        const PagePos start = SeriesStart(section, memo.sections[s], k);
         if (!Admits(section)) continue;
-        const SeriesEnd end = SeriesSearch(section, letters, start);
+        const SeriesEnd end = Series(section, memo.sections[s], letters, start);
         if (end.decided) return true;
+        if (end.hit && section.WritesCaption()) caption = &section;
         k = end.end;
+        listed = true;
       }
       ++k;
+      if (listed) {
+        close(stop, caption);
+        runStart = k;
+      }
+    }
+    if (seriesVersion_ != version) return false;  // learnt with letters that changed
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+      if (run->caption && !tail) tail = run->caption;
+      memo.walked.emplace(run->start, WalkRun{run->end, tail});
     }
     return false;
   }
 
-  PagePos FindBlockHeading(PagePos from, YearDigits year) const {
-    for (PagePos at = page_.Find(from, kBlockHeading); at < page_.size();
-         at = page_.Find(at + 1, kBlockHeading))
-      if (IsYear(at, year)) return at;
-    return page_.size();
+  // First position in [k, limit) where the walk end or a section heading stands; limit
+  // when none.
+  PagePos NextWalkStop(const BlockPass& pass, const PassMemo& memo, PagePos k, PagePos limit) {
+    const std::uint8_t* data = page_.data();
+    for (PagePos c = k; c < limit;) {
+      c = static_cast<PagePos>(FindRange(data, static_cast<std::size_t>(c),
+                                         static_cast<std::size_t>(limit), memo.lo, memo.hi));
+      if (c >= limit) break;
+      if (memo.anchor[data[c]]) {
+        if (IsBlockHeading(c, pass.walkEnd)) return c;
+        for (const Section& section : pass.sections)
+          if (page_.Matches(c, section.heading)) return c;
+      }
+      ++c;
+    }
+    return limit;
   }
 
   Letters TakeLetters(const Section& section) {
@@ -212,17 +525,29 @@ class Engine {
       case LetterSource::SeriesText:
         for (std::size_t j = 0; j < letters.count; ++j) letters.bytes[j] = CharAt(seriesText_, j);
         break;
-      case LetterSource::PrivateCarOrder:
-        seriesText_ = AnsiLowerCase(seriesText_);
-        letters.bytes[0] = CharAt(seriesText_, 2);
-        seriesText_ = AnsiUpperCase(seriesText_);
+      case LetterSource::PrivateCarOrder: {
+        if (seriesSettled_) {
+          letters.bytes[0] = settledSmallThird_;
+        } else {
+          const std::string before = seriesText_;
+          seriesText_ = AnsiLowerCase(seriesText_);
+          letters.bytes[0] = CharAt(seriesText_, 2);
+          seriesText_ = AnsiUpperCase(seriesText_);
+          if (seriesText_ == before) {
+            seriesSettled_ = true;  // re-casing it again changes nothing
+            settledSmallThird_ = letters.bytes[0];
+          } else {
+            ++seriesVersion_;
+          }
+        }
         letters.bytes[1] = CharAt(seriesText_, 0);
         letters.bytes[2] = CharAt(seriesText_, 1);
         break;
+      }
       case LetterSource::PlateText78: {
-        const std::string plate = AnsiUpperCase(sink_.PlateText());
-        letters.bytes[0] = CharAt(plate, 6);
-        letters.bytes[1] = CharAt(plate, 7);
+        if (!plateUpper_) plateUpper_ = AnsiUpperCase(sink_.PlateText());
+        letters.bytes[0] = CharAt(*plateUpper_, 6);
+        letters.bytes[1] = CharAt(*plateUpper_, 7);
         break;
       }
     }
@@ -230,17 +555,22 @@ class Engine {
   }
 
   // The position where the list of a heading starts; the page end when it has none.
-  PagePos SeriesStart(const Section& section, PagePos heading) const {
+  PagePos SeriesStart(const Section& section, SectionMemo& memo, PagePos heading) {
     if (section.listStart == ListStart::FromHeading) return heading + section.seriesStart;
-    const PagePos marker = page_.Find(heading, section.listMarker);
+    const PagePos marker = memo.listMarker.Next(page_, section.listMarker, heading);
     return marker < page_.size() ? marker + section.seriesStart : page_.size();
   }
 
-  // The range test of a ranged row, forming PlateNumber anew (it may throw EConvertError).
+  static bool InRange(const Section& section, std::int32_t number) {
+    return number >= section.range->lo && number <= section.range->hi;
+  }
+
+  // The range test of a ranged row; PlateNumber is formed once, at the first ranged heading
+  // met (it may throw EConvertError there).
   bool Admits(const Section& section) {
     if (!section.range) return true;
-    const std::int32_t number = PlateNumber(sink_.PlateText());
-    return number >= section.range->lo && number <= section.range->hi;
+    if (!plateNumber_) plateNumber_ = PlateNumber(sink_.PlateText());
+    return InRange(section, *plateNumber_);
   }
 
   bool HitAt(PagePos k, const Letters& letters) const {
@@ -250,38 +580,81 @@ class Engine {
     return true;
   }
 
-  // The list from `start` to its SectionEndMarker: every hit is judged by the rules.
-  // Skips ahead on the first letter and on the marker's first byte.
-  SeriesEnd SeriesSearch(const Section& section, const Letters& letters, PagePos start) {
+  // The series search from `start`, answered from what an earlier search of the same list
+  // with the same letters found where it can be.
+  SeriesEnd Series(const Section& section, SectionMemo& sm, const Letters& letters,
+                   PagePos start) {
+    start = std::max<PagePos>(start, 0);
+    SeriesMemo& memo = sm.series;
+    if (memo.valid && memo.letters == letters && start <= memo.to) {
+      SeriesEnd end{false, memo.to, memo.lastHit >= start};
+      if (start < memo.from) {
+        const SeriesEnd gap = Search(section, letters, start, memo.from);
+        if (gap.decided) return gap;
+        if (gap.end < memo.from) {
+          memo = {true, letters, start, gap.end, gap.hit ? lastHit_ : -1};
+          return gap;
+        }
+        if (memo.lastHit < 0 && gap.hit) memo.lastHit = lastHit_;
+        memo.from = start;
+        end.hit = end.hit || gap.hit;
+      }
+      if (memo.lastHit >= start) Hit(section);
+      return end;
+    }
+    const SeriesEnd end = Search(section, letters, start, page_.size());
+    if (!end.decided) memo = {true, letters, start, end.end, end.hit ? lastHit_ : -1};
+    return end;
+  }
+
+  // The list from `start` to its SectionEndMarker, looked at below `limit` only (`limit`
+  // when it ends later): every hit is judged by the rules.
+  SeriesEnd Search(const Section& section, const Letters& letters, PagePos start, PagePos limit) {
     const PagePos size = page_.size();
     const bool canHit = letters.count > 0 && letters.Complete();
-    const auto first = canHit ? static_cast<std::uint8_t>(letters.bytes[0]) : 0;
-    const std::uint8_t markerByte = kSectionEnd[0].byte;
-    PagePos k = std::max<PagePos>(start, 0);
-    PagePos nextLetter = canHit ? page_.Find(k, first) : size;
-    PagePos nextMarker = page_.Find(k, markerByte);
-    while (true) {
-      k = std::min(nextLetter, nextMarker);
-      if (k >= size) return {false, size};
-      if (k == nextLetter) {
-        if (HitAt(k, letters) && Judge(section, k)) return {true, k};
-        nextLetter = page_.Find(k + 1, first);
+    StopPairs pairs{};
+    pairs.letters = canHit;
+    pairs.oneLetter = letters.count < 2;
+    pairs.a0 = canHit ? static_cast<std::uint8_t>(letters.bytes[0]) : 0;
+    pairs.a1 = canHit && letters.count > 1 ? static_cast<std::uint8_t>(letters.bytes[1]) : 0;
+    pairs.m0 = kSectionEnd[0].byte;
+    pairs.m1 = kSectionEnd[1].byte;
+    SeriesEnd result{false, limit, false};
+    for (PagePos k = start; k < limit;) {
+      k = static_cast<PagePos>(FindStops(page_.data(), static_cast<std::size_t>(size),
+                                         static_cast<std::size_t>(k),
+                                         static_cast<std::size_t>(limit), pairs));
+      if (k >= limit) break;
+      if (canHit && HitAt(k, letters)) {
+        if (Judge(section, k)) return {true, k, result.hit};
+        result.hit = true;
+        lastHit_ = k;
       }
-      if (k == nextMarker) {
-        if (page_.Matches(k, kSectionEnd)) return {false, k};
-        nextMarker = page_.Find(k + 1, markerByte);
+      if (page_.Matches(k, kSectionEnd)) {
+        result.end = k;
+        return result;
       }
+      ++k;
     }
+    return result;
+  }
+
+  // A hit: lsFound and the section's caption. A list searched again writes its caption once,
+  // not once per hit: Edit5 shows the same text either way.
+  void Hit(const Section& section) {
+    outcome_.state = lsFound;
+    if (section.WritesCaption()) ShowCaption(section);
+  }
+
+  void ShowCaption(const Section& section) {
+    std::string caption(section.captionPrefix);
+    caption += section.caption;
+    sink_.ShowCaption(caption);
   }
 
   // A hit at h: lsFound, the caption, then the rules in order; true when one decides.
   bool Judge(const Section& section, PagePos h) {
-    outcome_.state = lsFound;
-    if (section.WritesCaption()) {
-      std::string caption(section.captionPrefix);
-      caption += section.caption;
-      sink_.ShowCaption(caption);
-    }
+    Hit(section);
     for (const ContextRule& rule : section.rules) {
       if (!page_.Matches(h + rule.offset, rule.bytes)) continue;
       if (rule.paintsPhotoFrameBlue) sink_.PaintPhotoFrameBlue();
@@ -308,6 +681,13 @@ class Engine {
   ScanSink& sink_;
   ScanOutcome outcome_;
   std::string capturedLink_;
+  std::vector<PassMemo> memos_;
+  PagePos lastHit_ = -1;
+  std::optional<std::int32_t> plateNumber_;
+  std::optional<std::string> plateUpper_;
+  std::uint32_t seriesVersion_ = 0;
+  bool seriesSettled_ = false;
+  int settledSmallThird_ = -1;
 };
 
 bool StartsWith(const std::string& text, std::string_view prefix) {

@@ -2,6 +2,7 @@
 // with the position-by-position reference on many random pages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "ScanTestSupport.h"
@@ -232,6 +233,107 @@ TEST(ScanTemplateTest, AFailedScanLeavesLookupStateAsFarAsItCame) {
   EXPECT_THROW(ScanTemplate(Traktor1965TrailerPlan, page, series, kSiteRoot, sink), EConvertError);
   EXPECT_EQ(LookupState, lsFound);
   EXPECT_TRUE(sink.events.empty());
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<const ScanPlan*> EveryPlan() {
+  std::vector<const ScanPlan*> plans(AllScanPlans.begin(), AllScanPlans.end());
+  plans.insert(plans.end(), shape_plans::All.begin(), shape_plans::All.end());
+  return plans;
+}
+
+// Runs every plan with a few series and plates over `page`; all must agree with the walk.
+void ExpectEveryPlanAgrees(const std::string& page, const std::string& label) {
+  const std::vector<std::string> series = {Cp("АБВ"), Cp("АБ"), Cp("аБВ")};
+  const std::vector<std::string> plates = {Cp("30 00 АБ"), Cp("00 01 АБ"), Cp("ав 12 АБ")};
+  for (const ScanPlan* plan : EveryPlan())
+    for (std::size_t v = 0; v < series.size(); ++v) {
+      std::string disagreement;
+      RunScan(*plan, page, series[v], plates[v], &disagreement);
+      EXPECT_EQ(disagreement, "") << label << ": " << plan->name << " series " << v;
+    }
+}
+
+const char* const kYears[] = {"1936", "1946", "1958", "1965", "1977"};
+
+// A list under every heading the plans probe, closed by its marker; `entry` fills each list.
+std::string EveryHeadingWithList(const std::string& entry, bool closed) {
+  static const std::vector<std::string> headings = [] {
+    std::vector<std::string> all;
+    for (const ScanPlan* plan : EveryPlan()) {
+      const std::vector<std::string> tokens = PageTokens({plan});
+      for (std::size_t t = PageTokens({}).size(); t < tokens.size(); ++t)
+        if (std::find(all.begin(), all.end(), tokens[t]) == all.end()) all.push_back(tokens[t]);
+    }
+    return all;
+  }();
+  std::string lists;
+  for (const std::string& heading : headings)
+    lists += "<p>" + heading + "</p> " + entry + (closed ? End() : std::string(" "));
+  return lists;
+}
+
+// Thousands of block headings of every year, bare or each with sections and lists; what a
+// search from an earlier block found must hold for the later ones.
+TEST(ScanTemplateTest, HeadingPagesAgreeWithThePlainWalk) {
+  const std::string undecided = Plain("АБВ") + Plain("АБ");
+  const std::string linked = Linked("АБВ", "img/a.jpg") + Linked("АБ", "img/b.jpg");
+  struct Case {
+    const char* label;
+    std::string tail;   // after the headings
+    std::string body;   // under every heading
+  };
+  const std::vector<Case> cases = {
+      {"bare headings", "", ""},
+      {"bare headings, lists at the end", EveryHeadingWithList(undecided + linked, true), ""},
+      {"bare headings, unclosed lists at the end", EveryHeadingWithList(undecided, false), ""},
+      {"undecided lists under every heading", "", EveryHeadingWithList(undecided, true)},
+      {"unclosed lists under every heading", "", EveryHeadingWithList(undecided, false)},
+  };
+  for (const Case& c : cases) {
+    std::string page = Top();
+    for (int round = 0; round < (c.body.empty() ? 20 : 2); ++round)
+      for (const char* year : kYears) page += Block(year) + c.body;
+    page += c.tail;
+    ExpectEveryPlanAgrees(page, c.label);
+  }
+}
+
+// A normal page repeated: every block stands many times, the first copy decides or not.
+TEST(ScanTemplateTest, ARepeatedPageAgreesWithThePlainWalk) {
+  std::string once = Top();
+  for (const char* year : kYears)
+    once += Block(year) + EveryHeadingWithList(Plain("ВГ") + CommaAfter("ЖЖЖ"), true);
+  std::string page;
+  for (int copy = 0; copy < 6; ++copy) page += once;
+  ExpectEveryPlanAgrees(page, "undecided page");
+  ExpectEveryPlanAgrees(page + Block("1958") + EveryHeadingWithList(Plain("АБВ"), true) +
+                            Block("1977") + EveryHeadingWithList(Linked("АБВ", "img/z.jpg"), true),
+                        "found at the end");
+}
+
+// Random pages whose blocks repeat: the later blocks meet what the earlier ones searched.
+TEST(ScanTemplateTest, AgreesWithThePlainWalkOnRandomRepeatedBlocks) {
+  const auto plans = EveryPlan();
+  const auto tokens = PageTokens(plans);
+  const std::vector<std::string> series = {Cp("АБВ"), Cp("АБ"), Cp("аБВ"), Cp("ВГ")};
+  const std::vector<std::string> plates = {Cp("30 00 АБ"), Cp("30 01 АБ"), Cp("00 01 ВГ"),
+                                           Cp("ав 12 АБ")};
+  std::mt19937 rng(1958);
+  int found = 0;
+  for (int round = 0; round < 600; ++round) {
+    const std::string page = RepeatedBlocksPage(rng, tokens, 3 + round % 5, 4 + round % 9);
+    const ScanPlan& plan = *plans[round % plans.size()];
+    std::string disagreement;
+    const ScanRun run = RunScan(plan, page, series[round % series.size()],
+                                plates[(round / 3) % plates.size()], &disagreement);
+    ASSERT_EQ(disagreement, "") << plan.name << " round " << round << "\n" << Utf8(page);
+    found += run.outcome.state != lsNotOnSite;
+  }
+  EXPECT_GT(found, 100);
 }
 
 }  // namespace
