@@ -91,6 +91,7 @@ std::optional<std::size_t> FindPacked(const std::vector<uint32_t>& keys, std::st
 
 // Sorted packed keys with the value and names of each key's last rows.
 struct TwoLetterFloor {
+  std::vector<std::string> storage;  // the keys as texts, in byte order
   std::vector<uint32_t> keys;
   std::vector<int32_t> values;
   std::vector<const char*> names;
@@ -98,7 +99,9 @@ struct TwoLetterFloor {
   template <std::size_t N>
   explicit TwoLetterFloor(const std::array<Row, N>& rows) {
     std::map<uint32_t, std::pair<int32_t, const char*>> last;
+    std::set<std::string> texts;
     for (const Row& row : rows) {
+      texts.insert(KeyText(row.key));
       auto& entry = last[*PackedKey(KeyText(row.key))];
       if (row.names != nullptr)
         entry.second = row.names;
@@ -110,6 +113,7 @@ struct TwoLetterFloor {
       values.push_back(entry.first);
       names.push_back(entry.second);
     }
+    storage.assign(texts.begin(), texts.end());
   }
 };
 
@@ -136,13 +140,16 @@ struct MainFloor {
       return otherwise;
     }
   };
+  std::vector<std::string> storage;  // the keys as texts, in byte order
   std::vector<uint32_t> keys;
   std::vector<Values> values;
 
   template <std::size_t N>
   explicit MainFloor(const std::array<MainRow, N>& rows) {
     std::map<uint32_t, std::array<int32_t, 256>> byKind;
+    std::set<std::string> texts;
     for (const MainRow& row : rows) {
+      texts.insert(KeyText(row.key));
       auto& entry =
           byKind.try_emplace(*PackedKey(KeyText(row.key)), std::array<int32_t, 256>{}).first->second;
       for (int kind = 0; kind < 256; ++kind)
@@ -157,6 +164,7 @@ struct MainFloor {
         if (entry[kind] != v.otherwise) v.kinds.at(n++) = KindValue{uint8_t(kind), entry[kind]};
       values.push_back(v);
     }
+    storage.assign(texts.begin(), texts.end());
   }
 
   int32_t Find(std::string_view key, uint8_t kind) const {
