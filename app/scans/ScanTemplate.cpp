@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -34,18 +35,47 @@ constexpr std::int32_t kSectionsStart = 27;
 constexpr ProbeList kSectionEnd{{0, 'b'}, {1, ' '}, {2, 's'}};
 
 // ---- Byte filters: the first candidate position of [from, to), or `to` ----
-// They only pick candidates; the caller tests every probe at a candidate.
+// They only pick candidates; the caller tests every probe at a candidate. Each looks for its
+// rarest byte first and tests the rest only where that byte stands.
 
-// p[c] == b0 and p[c + d] == b1; the caller keeps to + d within the bytes.
-std::size_t ScalarPair(const std::uint8_t* p, std::size_t from, std::size_t to, std::size_t d,
-                       std::uint8_t b0, std::uint8_t b1) {
+bool plainFilters = false;  // set by tests to run the portable filters on any machine
+
+// How common a byte is on a region page, 0 rare to 255 everywhere: markup, digits and the
+// capitals of series letters fill the lists, Russian text the headings and notes.
+constexpr std::array<std::uint8_t, 256> kCommonness = [] {
+  std::array<std::uint8_t, 256> c{};
+  c.fill(20);
+  for (int b = 0x20; b < 0x7F; ++b) c[b] = 240;
+  c[':'] = 60;
+  c['\n'] = c['\r'] = c['\t'] = 200;
+  for (int b = 0xC0; b <= 0xDF; ++b) c[b] = 110;
+  // The capitals of series letters, then small letters from the most to the least common.
+  constexpr std::string_view kSeriesCapitals = W1251_SV("АВЕКМНОРСТУХ");
+  constexpr std::string_view kSmallByUse = W1251_SV("оеаинтсрвлкмдпуяыьгзбчйхжшюцщэфъё");
+  for (char ch : kSeriesCapitals) c[static_cast<std::uint8_t>(ch)] = 230;
+  int rank = 220;
+  for (char ch : kSmallByUse) c[static_cast<std::uint8_t>(ch)] = static_cast<std::uint8_t>(rank -= 3);
+  return c;
+}();
+
+// Two probes of a heading: `rare` is looked for first, `other` tested where it stands.
+// Offsets are from the candidate position.
+struct ProbePair {
+  std::size_t rareAt = 0, otherAt = 0;
+  std::uint8_t rare = 0, other = 0;
+};
+
+// p[c + rareAt] == rare and p[c + otherAt] == other; the caller keeps
+// to + max(rareAt, otherAt) within the bytes.
+std::size_t ScalarPair(const std::uint8_t* p, std::size_t from, std::size_t to,
+                       const ProbePair& q) {
   for (std::size_t c = from; c < to; ++c)
-    if (p[c] == b0 && p[c + d] == b1) return c;
+    if (p[c + q.rareAt] == q.rare && p[c + q.otherAt] == q.other) return c;
   return to;
 }
 
-// Either pair (a0 a1) or (m0 m1) at c, c + 1; `letters` off: the marker pair only;
-// `oneLetter`: a1 is not tested. The caller keeps to + 1 within the bytes when it tests a1.
+// The letter pair (a0 a1) or the marker pair (m0 m1) at c, c + 1; `letters` off: the marker
+// pair only; `oneLetter`: a1 is not tested.
 struct StopPairs {
   std::uint8_t a0, a1, m0, m1;
   bool letters, oneLetter;
@@ -61,11 +91,24 @@ std::size_t ScalarStops(const std::uint8_t* p, std::size_t size, std::size_t fro
   return to;
 }
 
-// lo <= p[c] <= hi.
-std::size_t ScalarRange(const std::uint8_t* p, std::size_t from, std::size_t to, std::uint8_t lo,
-                        std::uint8_t hi) {
+// A set of up to four bytes; `member` marks them.
+struct ByteSet {
+  std::array<std::uint8_t, 4> bytes{};
+  std::size_t count = 0;
+  std::array<bool, 256> member{};
+
+  bool Add(std::uint8_t b) {
+    if (member[b]) return true;
+    if (count == bytes.size()) return false;
+    bytes[count++] = b;
+    member[b] = true;
+    return true;
+  }
+};
+
+std::size_t ScalarAny(const std::uint8_t* p, std::size_t from, std::size_t to, const ByteSet& set) {
   for (std::size_t c = from; c < to; ++c)
-    if (p[c] >= lo && p[c] <= hi) return c;
+    if (set.member[p[c]]) return c;
   return to;
 }
 
@@ -75,99 +118,152 @@ bool HasAvx2() {
   return has;
 }
 
-__attribute__((target("avx2"), always_inline)) inline __m256i Load(const std::uint8_t* at) {
+#define VELLMARK_AVX2 __attribute__((target("avx2")))
+#define VELLMARK_AVX2_INLINE __attribute__((target("avx2"), always_inline)) inline
+
+VELLMARK_AVX2_INLINE __m256i Load(const std::uint8_t* at) {
   return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
 }
 
-__attribute__((target("avx2"))) std::size_t Avx2Pair(const std::uint8_t* p, std::size_t from,
-                                                      std::size_t to, std::size_t d,
-                                                      std::uint8_t b0, std::uint8_t b1) {
-  const __m256i v0 = _mm256_set1_epi8(static_cast<char>(b0));
-  const __m256i v1 = _mm256_set1_epi8(static_cast<char>(b1));
-  std::size_t c = from;
-  for (; c + 64 <= to; c += 64) {
-    const __m256i x = _mm256_and_si256(_mm256_cmpeq_epi8(Load(p + c), v0),
-                                       _mm256_cmpeq_epi8(Load(p + c + d), v1));
-    const __m256i y = _mm256_and_si256(_mm256_cmpeq_epi8(Load(p + c + 32), v0),
-                                       _mm256_cmpeq_epi8(Load(p + c + 32 + d), v1));
-    if (_mm256_testz_si256(_mm256_or_si256(x, y), _mm256_or_si256(x, y))) continue;
-    const std::uint64_t mask =
-        static_cast<std::uint32_t>(_mm256_movemask_epi8(x)) |
-        (static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(y))) << 32);
-    return c + static_cast<std::size_t>(__builtin_ctzll(mask));
-  }
-  return ScalarPair(p, c, to, d, b0, b1);
+VELLMARK_AVX2_INLINE __m256i Eq(const std::uint8_t* at, __m256i value) {
+  return _mm256_cmpeq_epi8(Load(at), value);
 }
 
-__attribute__((target("avx2"))) std::size_t Avx2Stops(const std::uint8_t* p, std::size_t size,
-                                                       std::size_t from, std::size_t to,
-                                                       const StopPairs& s) {
-  const __m256i a0 = _mm256_set1_epi8(static_cast<char>(s.a0));
-  const __m256i a1 = _mm256_set1_epi8(static_cast<char>(s.a1));
+VELLMARK_AVX2_INLINE bool None(__m256i x) { return _mm256_testz_si256(x, x); }
+
+VELLMARK_AVX2_INLINE std::uint32_t Mask(__m256i x) {
+  return static_cast<std::uint32_t>(_mm256_movemask_epi8(x));
+}
+
+VELLMARK_AVX2 std::size_t Avx2Pair(const std::uint8_t* p, std::size_t from, std::size_t to,
+                                   const ProbePair& q) {
+  const __m256i rare = _mm256_set1_epi8(static_cast<char>(q.rare));
+  const __m256i other = _mm256_set1_epi8(static_cast<char>(q.other));
+  const std::uint8_t* r = p + q.rareAt;
+  const std::uint8_t* o = p + q.otherAt;
+  std::size_t c = from;
+  for (; c + 128 <= to; c += 128) {
+    const __m256i x0 = Eq(r + c, rare), x1 = Eq(r + c + 32, rare);
+    const __m256i x2 = Eq(r + c + 64, rare), x3 = Eq(r + c + 96, rare);
+    if (None(_mm256_or_si256(_mm256_or_si256(x0, x1), _mm256_or_si256(x2, x3)))) continue;
+    const __m256i x[4] = {x0, x1, x2, x3};
+    for (std::size_t i = 0; i < 4; ++i) {
+      const std::size_t at = c + 32 * i;
+      if (const std::uint32_t m = Mask(_mm256_and_si256(x[i], Eq(o + at, other))))
+        return at + static_cast<std::size_t>(__builtin_ctz(m));
+    }
+  }
+  for (; c + 32 <= to; c += 32)
+    if (const std::uint32_t m = Mask(_mm256_and_si256(Eq(r + c, rare), Eq(o + c, other))))
+      return c + static_cast<std::size_t>(__builtin_ctz(m));
+  return ScalarPair(p, c, to, q);
+}
+
+// The byte filter of the stops: a0 or m0 at each of 32 positions.
+VELLMARK_AVX2_INLINE __m256i FirstOfStops(const std::uint8_t* at, __m256i a0, __m256i m0) {
+  const __m256i x = Load(at);
+  return _mm256_or_si256(_mm256_cmpeq_epi8(x, a0), _mm256_cmpeq_epi8(x, m0));
+}
+
+// The stops among 32 positions, as a bit mask.
+VELLMARK_AVX2_INLINE std::uint32_t Stops(const std::uint8_t* at, __m256i a0, __m256i a1,
+                                         __m256i m0, __m256i m1, __m256i secondOff) {
+  const __m256i x0 = Load(at), x1 = Load(at + 1);
+  const __m256i letter = _mm256_and_si256(_mm256_cmpeq_epi8(x0, a0),
+                                          _mm256_or_si256(_mm256_cmpeq_epi8(x1, a1), secondOff));
+  const __m256i marker = _mm256_and_si256(_mm256_cmpeq_epi8(x0, m0), _mm256_cmpeq_epi8(x1, m1));
+  return Mask(_mm256_or_si256(letter, marker));
+}
+
+VELLMARK_AVX2 std::size_t Avx2Stops(const std::uint8_t* p, std::size_t size, std::size_t from,
+                                    std::size_t to, const StopPairs& s) {
+  // Without letters the marker's byte stands for both.
+  const __m256i a0 = _mm256_set1_epi8(static_cast<char>(s.letters ? s.a0 : s.m0));
+  const __m256i a1 = _mm256_set1_epi8(static_cast<char>(s.letters ? s.a1 : s.m1));
   const __m256i m0 = _mm256_set1_epi8(static_cast<char>(s.m0));
   const __m256i m1 = _mm256_set1_epi8(static_cast<char>(s.m1));
-  const __m256i letterOn = _mm256_set1_epi8(s.letters ? -1 : 0);
-  const __m256i secondOff = _mm256_set1_epi8(s.oneLetter ? -1 : 0);
+  const __m256i secondOff = _mm256_set1_epi8(s.letters && s.oneLetter ? -1 : 0);
+  const auto first = [&](const std::uint8_t* at) __attribute__((target("avx2"), always_inline)) {
+    return FirstOfStops(at, a0, m0);
+  };
+  const auto stops = [&](const std::uint8_t* at) __attribute__((target("avx2"), always_inline)) {
+    return Stops(at, a0, a1, m0, m1, secondOff);
+  };
   std::size_t c = from;
   const std::size_t vectorEnd = std::min(to, size > 0 ? size - 1 : 0);
-  for (; c + 32 <= vectorEnd; c += 32) {
-    const __m256i x0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + c));
-    const __m256i x1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + c + 1));
-    const __m256i letter = _mm256_and_si256(
-        _mm256_and_si256(_mm256_cmpeq_epi8(x0, a0), letterOn),
-        _mm256_or_si256(_mm256_cmpeq_epi8(x1, a1), secondOff));
-    const __m256i marker = _mm256_and_si256(_mm256_cmpeq_epi8(x0, m0), _mm256_cmpeq_epi8(x1, m1));
-    const auto mask = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_or_si256(letter, marker)));
-    if (mask) return c + static_cast<std::size_t>(__builtin_ctz(mask));
+  for (; c + 128 <= vectorEnd; c += 128) {
+    const __m256i x0 = first(p + c), x1 = first(p + c + 32);
+    const __m256i x2 = first(p + c + 64), x3 = first(p + c + 96);
+    if (None(_mm256_or_si256(_mm256_or_si256(x0, x1), _mm256_or_si256(x2, x3)))) continue;
+    for (std::size_t i = 0; i < 4; ++i)
+      if (const std::uint32_t m = stops(p + c + 32 * i))
+        return c + 32 * i + static_cast<std::size_t>(__builtin_ctz(m));
   }
+  for (; c + 32 <= vectorEnd; c += 32)
+    if (const std::uint32_t m = stops(p + c)) return c + static_cast<std::size_t>(__builtin_ctz(m));
   return ScalarStops(p, size, c, to, s);
 }
 
-__attribute__((target("avx2"))) std::size_t Avx2Range(const std::uint8_t* p, std::size_t from,
-                                                       std::size_t to, std::uint8_t lo,
-                                                       std::uint8_t hi) {
-  const __m256i low = _mm256_set1_epi8(static_cast<char>(lo));
-  const __m256i span = _mm256_set1_epi8(static_cast<char>(hi - lo));
+// Any of the N bytes at each of 32 positions.
+template <std::size_t N>
+VELLMARK_AVX2_INLINE __m256i AnyOf(const std::uint8_t* at, const __m256i* v) {
+  const __m256i x = Load(at);
+  __m256i m = _mm256_cmpeq_epi8(x, v[0]);
+  for (std::size_t i = 1; i < N; ++i) m = _mm256_or_si256(m, _mm256_cmpeq_epi8(x, v[i]));
+  return m;
+}
+
+template <std::size_t N>
+VELLMARK_AVX2 std::size_t Avx2Any(const std::uint8_t* p, std::size_t from, std::size_t to,
+                                  const ByteSet& set) {
+  __m256i v[N];
+  for (std::size_t i = 0; i < N; ++i) v[i] = _mm256_set1_epi8(static_cast<char>(set.bytes[i]));
+  const auto any = [&](const std::uint8_t* at) __attribute__((target("avx2"), always_inline)) { return AnyOf<N>(at, v); };
   std::size_t c = from;
   for (; c + 64 <= to; c += 64) {
-    const __m256i a = _mm256_sub_epi8(
-        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + c)), low);
-    const __m256i b = _mm256_sub_epi8(
-        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + c + 32)), low);
-    const __m256i x = _mm256_cmpeq_epi8(_mm256_min_epu8(a, span), a);
-    const __m256i y = _mm256_cmpeq_epi8(_mm256_min_epu8(b, span), b);
-    if (_mm256_testz_si256(_mm256_or_si256(x, y), _mm256_or_si256(x, y))) continue;
-    const std::uint64_t mask =
-        static_cast<std::uint32_t>(_mm256_movemask_epi8(x)) |
-        (static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(y))) << 32);
-    return c + static_cast<std::size_t>(__builtin_ctzll(mask));
+    const __m256i x0 = any(p + c), x1 = any(p + c + 32);
+    if (None(_mm256_or_si256(x0, x1))) continue;
+    const std::uint64_t m = Mask(x0) | (static_cast<std::uint64_t>(Mask(x1)) << 32);
+    return c + static_cast<std::size_t>(__builtin_ctzll(m));
   }
-  return ScalarRange(p, c, to, lo, hi);
+  return ScalarAny(p, c, to, set);
 }
 #endif
 
-std::size_t FindPair(const std::uint8_t* p, std::size_t from, std::size_t to, std::size_t d,
-                     std::uint8_t b0, std::uint8_t b1) {
+bool UseAvx2() {
 #ifdef VELLMARK_SCAN_AVX2
-  if (HasAvx2()) return Avx2Pair(p, from, to, d, b0, b1);
+  return !plainFilters && HasAvx2();
+#else
+  return false;
 #endif
-  return ScalarPair(p, from, to, d, b0, b1);
+}
+
+std::size_t FindPair(const std::uint8_t* p, std::size_t from, std::size_t to, const ProbePair& q) {
+#ifdef VELLMARK_SCAN_AVX2
+  if (UseAvx2()) return Avx2Pair(p, from, to, q);
+#endif
+  return ScalarPair(p, from, to, q);
 }
 
 std::size_t FindStops(const std::uint8_t* p, std::size_t size, std::size_t from, std::size_t to,
                       const StopPairs& s) {
 #ifdef VELLMARK_SCAN_AVX2
-  if (HasAvx2()) return Avx2Stops(p, size, from, to, s);
+  if (UseAvx2()) return Avx2Stops(p, size, from, to, s);
 #endif
   return ScalarStops(p, size, from, to, s);
 }
 
-std::size_t FindRange(const std::uint8_t* p, std::size_t from, std::size_t to, std::uint8_t lo,
-                      std::uint8_t hi) {
+std::size_t FindAny(const std::uint8_t* p, std::size_t from, std::size_t to, const ByteSet& set) {
 #ifdef VELLMARK_SCAN_AVX2
-  if (HasAvx2()) return Avx2Range(p, from, to, lo, hi);
+  if (UseAvx2()) switch (set.count) {
+      case 1: return Avx2Any<1>(p, from, to, set);
+      case 2: return Avx2Any<2>(p, from, to, set);
+      case 3: return Avx2Any<3>(p, from, to, set);
+      case 4: return Avx2Any<4>(p, from, to, set);
+      default: break;
+    }
 #endif
-  return ScalarRange(p, from, to, lo, hi);
+  return ScalarAny(p, from, to, set);
 }
 
 // The work page read at absolute positions; a position outside it matches nothing.
@@ -205,33 +301,45 @@ class Page {
   }
 
   // First position k in [from, limit) where every probe matches; limit when none. Filters
-  // on the probes nearest and farthest apart, then tests them all.
+  // on its two rarest probes, then tests them all.
   PagePos Find(PagePos from, PagePos limit, const ProbeList& probes) const {
     from = std::max<PagePos>(from, 0);
     limit = std::min(limit, size_);
     if (from >= limit) return limit;
     if (probes.empty()) return from;
-    Probe first = probes[0], last = probes[0];
-    for (const Probe& probe : probes) {
-      if (probe.offset < first.offset) first = probe;
-      if (probe.offset > last.offset) last = probe;
-    }
-    const PagePos d = last.offset - first.offset;
-    // Candidate c is the position of `first`; both c and c + d lie on the page.
-    PagePos c = std::max<PagePos>(from + first.offset, 0);
-    const PagePos cEnd = std::min(limit + first.offset, size_ - d);
+    Probe rare = probes[0];
+    for (const Probe& probe : probes)
+      if (kCommonness[probe.byte] < kCommonness[rare.byte]) rare = probe;
+    Probe other = rare;
+    for (const Probe& probe : probes)
+      if (probe.offset != rare.offset &&
+          (other.offset == rare.offset || kCommonness[probe.byte] < kCommonness[other.byte]))
+        other = probe;
+    const PagePos lo = std::min(rare.offset, other.offset);
+    const ProbePair pair{static_cast<std::size_t>(rare.offset - lo),
+                         static_cast<std::size_t>(other.offset - lo), rare.byte, other.byte};
+    const PagePos d = std::max(rare.offset, other.offset) - lo;
+    // Candidate c is k + lo; c and c + d lie on the page.
+    PagePos c = std::max<PagePos>(from + lo, 0);
+    const PagePos cEnd = std::min(limit + lo, size_ - d);
     while (c < cEnd) {
       const PagePos at =
-          d == 0 ? Find(c, first.byte)
+          d == 0 ? Find(c, cEnd, rare.byte)
                  : static_cast<PagePos>(FindPair(data_, static_cast<std::size_t>(c),
-                                                 static_cast<std::size_t>(cEnd),
-                                                 static_cast<std::size_t>(d), first.byte, last.byte));
+                                                 static_cast<std::size_t>(cEnd), pair));
       if (at >= cEnd) break;
-      const PagePos k = at - first.offset;
+      const PagePos k = at - lo;
       if (Matches(k, probes)) return k;
       c = at + 1;
     }
     return limit;
+  }
+
+  // First position in [from, to) holding `byte`; `to` when none.
+  PagePos Find(PagePos from, PagePos to, std::uint8_t byte) const {
+    if (from >= to) return to;
+    const void* hit = std::memchr(data_ + from, byte, static_cast<std::size_t>(to - from));
+    return hit ? static_cast<const std::uint8_t*>(hit) - data_ : to;
   }
 
   // Nearest position at or before `pos` holding `byte`; -1 when none.
@@ -250,6 +358,15 @@ class Page {
   const std::uint8_t* data_;
   PagePos size_;
 };
+
+// The link bytes LinkCapture takes for a hit at `hit`.
+std::string_view CaptureAt(const Page& page, PagePos hit) {
+  const PagePos open = page.FindBack(hit, kLinkOpen);
+  if (open < 0) return {};
+  const PagePos from = open + 9;
+  if (from >= page.size()) return {};
+  return page.Bytes(from, page.Find(from, kQuote));
+}
 
 // The next match of one heading after a position, remembered: the answer `to` holds for
 // every query in [from, to] (no match in [from, to), a match at `to` or `to` is the end).
@@ -323,13 +440,29 @@ struct WalkRun {
   const Section* tail = nullptr;
 };
 
+// One heading a walk stops at, found by its rarest probe: `byte` at k + `offset`.
+struct WalkAnchor {
+  PagePos offset = 0;
+  std::uint8_t byte = 0;
+  const ProbeList* heading = nullptr;  // null: the walk's end, a BlockHeading
+};
+
+// What a walk looks for between lists: the headings and the BlockHeading that ends it.
+struct WalkStops {
+  std::vector<WalkAnchor> anchors;
+  ByteSet bytes;
+  PagePos minOffset = 0, maxOffset = 0;
+  bool everywhere = false;  // a heading without probes stands at every position
+};
+
 struct PassMemo {
-  std::vector<SectionMemo> sections;
+  int runs = 0;
+  // The section searches remembered from the pass's second run on: a page with one block
+  // of the year needs none.
+  std::unique_ptr<SectionMemo[]> sections;
   std::map<PagePos, WalkRun> walked;
   std::uint32_t seriesVersion = 0;
-  // One-walk candidates: a byte in [lo, hi] marked in `anchor`.
-  std::uint8_t lo = 0, hi = 255;
-  std::array<bool, 256> anchor{};
+  std::optional<WalkStops> stops;
 };
 
 class Engine {
@@ -338,14 +471,21 @@ class Engine {
       : page_(workPage), seriesText_(seriesText), sink_(sink) {}
 
   ScanOutcome Run(const ScanPlan& plan) {
-    memos_.resize(plan.blocks.size());
-    for (std::size_t b = 0; b < plan.blocks.size(); ++b) Prepare(plan.blocks[b], memos_[b]);
+    std::array<PassMemo, 3> few;
+    std::vector<PassMemo> many;
+    PassMemo* memos = few.data();
+    if (plan.blocks.size() > few.size()) {
+      many.resize(plan.blocks.size());
+      memos = many.data();
+    }
     for (PagePos i = page_.Find(0, page_.size(), kBlockHeading); i < page_.size();
          i = page_.Find(i + 1, page_.size(), kBlockHeading)) {
       for (std::size_t b = 0; b < plan.blocks.size(); ++b) {
         const BlockPass& pass = plan.blocks[b];
         if (!IsYear(i, pass.year)) continue;
-        PassMemo& memo = memos_[b];
+        PassMemo& memo = memos[b];
+        if (memo.runs++ > 0 && !memo.sections)
+          memo.sections = std::make_unique<SectionMemo[]>(pass.sections.size());
         if (memo.seriesVersion != seriesVersion_) Forget(pass, memo);
         const bool decided =
             pass.order == SectionOrder::OneWalk ? Walk(pass, memo, i) : InTurn(pass, memo, i);
@@ -355,39 +495,51 @@ class Engine {
     return outcome_;
   }
 
-  std::string& CapturedLink() { return capturedLink_; }
+  // The link of the deciding capture: bytes of the work page.
+  std::string_view CapturedLink() const { return capturedLink_; }
   std::uint8_t State() const { return outcome_.state; }
 
  private:
-  void Prepare(const BlockPass& pass, PassMemo& memo) {
-    memo.sections.resize(pass.sections.size());
-    memo.seriesVersion = seriesVersion_;
-    if (pass.order != SectionOrder::OneWalk) return;
-    int lo = 255, hi = 0;
-    const auto mark = [&](const ProbeList& probes) {
+  static SectionMemo* MemoOf(PassMemo& memo, std::size_t s) {
+    return memo.sections ? &memo.sections[s] : nullptr;
+  }
+
+  WalkStops& StopsOf(const BlockPass& pass, PassMemo& memo) {
+    if (memo.stops) return *memo.stops;
+    WalkStops& stops = memo.stops.emplace();
+    const auto add = [&](const ProbeList& probes, const ProbeList* heading) {
+      if (probes.empty()) {
+        stops.everywhere = true;
+        return;
+      }
+      Probe rare = probes[0];
       for (const Probe& probe : probes)
-        if (probe.offset == 0) {
-          memo.anchor[probe.byte] = true;
-          lo = std::min<int>(lo, probe.byte);
-          hi = std::max<int>(hi, probe.byte);
-          return;
-        }
-      memo.anchor.fill(true);  // no byte of its own at the position: every byte may start it
-      lo = 0;
-      hi = 255;
+        if (kCommonness[probe.byte] < kCommonness[rare.byte]) rare = probe;
+      stops.anchors.push_back({rare.offset, rare.byte, heading});
+      stops.bytes.Add(rare.byte);
     };
-    mark(kBlockHeading);
-    for (const Section& section : pass.sections) mark(section.heading);
-    memo.lo = static_cast<std::uint8_t>(lo);
-    memo.hi = static_cast<std::uint8_t>(hi);
+    ProbeList end = kBlockHeading;
+    end = ProbeList{end[0], end[1], end[2], end[3],
+                    Probe(kYearTensAt, static_cast<std::uint8_t>(pass.walkEnd.tens)),
+                    Probe(kYearUnitsAt, static_cast<std::uint8_t>(pass.walkEnd.units))};
+    add(end, nullptr);
+    for (const Section& section : pass.sections) add(section.heading, &section.heading);
+    if (!stops.anchors.empty()) {
+      stops.minOffset = stops.maxOffset = stops.anchors[0].offset;
+      for (const WalkAnchor& a : stops.anchors) {
+        stops.minOffset = std::min(stops.minOffset, a.offset);
+        stops.maxOffset = std::max(stops.maxOffset, a.offset);
+      }
+    }
+    return stops;
   }
 
   // The series letters changed: what was learnt with the old ones no longer holds.
   void Forget(const BlockPass& pass, PassMemo& memo) {
-    for (SectionMemo& section : memo.sections) section.series.valid = false;
+    if (memo.sections)
+      for (std::size_t s = 0; s < pass.sections.size(); ++s) memo.sections[s].series.valid = false;
     memo.walked.clear();
     memo.seriesVersion = seriesVersion_;
-    (void)pass;
   }
 
   bool IsYear(PagePos block, YearDigits year) const {
@@ -406,14 +558,19 @@ class Engine {
            (section.letters != LetterSource::PrivateCarOrder || seriesSettled_);
   }
 
+  PagePos NextHeading(const Section& section, SectionMemo* sm, PagePos k) const {
+    return sm ? sm->heading.Next(page_, section.heading, k)
+              : page_.Find(k, page_.size(), section.heading);
+  }
+
   // Each section in turn from block + 27; each searches the first list it admits.
   bool InTurn(const BlockPass& pass, PassMemo& memo, PagePos block) {
     for (std::size_t s = 0; s < pass.sections.size(); ++s) {
       const Section& section = pass.sections[s];
-      SectionMemo& sm = memo.sections[s];
+      SectionMemo* sm = MemoOf(memo, s);
       PagePos k = block + kSectionsStart;
       while (!Dead(section)) {
-        const PagePos heading = sm.heading.Next(page_, section.heading, k);
+        const PagePos heading = NextHeading(section, sm, k);
         if (heading >= page_.size()) break;
         const Letters letters = TakeLetters(section);
         const PagePos start = SeriesStart(section, sm, heading);
@@ -441,6 +598,7 @@ class Engine {
     std::vector<NewRun> runs;
     const Section* tail = nullptr;
     const std::uint32_t version = seriesVersion_;
+    const WalkStops& stops = StopsOf(pass, memo);
     PagePos k = block + kSectionsStart;
     PagePos runStart = k;
     const auto close = [&](PagePos end, const Section* caption) {
@@ -461,7 +619,7 @@ class Engine {
         break;
       }
       if (after != memo.walked.end()) visited = std::min(visited, after->first);
-      const PagePos next = NextWalkStop(pass, memo, k, visited);
+      const PagePos next = NextWalkStop(pass, stops, k, visited);
       if (next >= visited) {
         k = visited;
         continue;
@@ -477,10 +635,11 @@ class Engine {
       for (std::size_t s = 0; s < pass.sections.size(); ++s) {
         const Section& section = pass.sections[s];
         if (!page_.Matches(k, section.heading)) continue;
+        SectionMemo* sm = MemoOf(memo, s);
         const Letters letters = TakeLetters(section);
-        const PagePos start = SeriesStart(section, memo.sections[s], k);
+        const PagePos start = SeriesStart(section, sm, k);
         if (!Admits(section)) continue;
-        const SeriesEnd end = Series(section, memo.sections[s], letters, start);
+        const SeriesEnd end = Series(section, sm, letters, start);
         if (end.decided) return true;
         if (end.hit && section.WritesCaption()) caption = &section;
         k = end.end;
@@ -501,21 +660,31 @@ class Engine {
   }
 
   // First position in [k, limit) where the walk end or a section heading stands; limit
-  // when none.
-  PagePos NextWalkStop(const BlockPass& pass, const PassMemo& memo, PagePos k, PagePos limit) {
+  // when none. A heading at c shows by its anchor byte at c + offset, so a later anchor may
+  // still show an earlier heading: the search goes on to the best position + maxOffset.
+  PagePos NextWalkStop(const BlockPass& pass, const WalkStops& stops, PagePos k, PagePos limit) {
+    if (k >= limit) return limit;
+    if (stops.everywhere) return k;
     const std::uint8_t* data = page_.data();
-    for (PagePos c = k; c < limit;) {
-      c = static_cast<PagePos>(FindRange(data, static_cast<std::size_t>(c),
-                                         static_cast<std::size_t>(limit), memo.lo, memo.hi));
-      if (c >= limit) break;
-      if (memo.anchor[data[c]]) {
-        if (IsBlockHeading(c, pass.walkEnd)) return c;
-        for (const Section& section : pass.sections)
-          if (page_.Matches(c, section.heading)) return c;
+    PagePos best = limit;
+    PagePos q = std::max<PagePos>(k + stops.minOffset, 0);
+    const PagePos qEnd = std::min(limit + stops.maxOffset, page_.size());
+    while (true) {
+      const PagePos bound = std::min(qEnd, best + stops.maxOffset);
+      if (q >= bound) break;
+      q = static_cast<PagePos>(FindAny(data, static_cast<std::size_t>(q),
+                                       static_cast<std::size_t>(bound), stops.bytes));
+      if (q >= bound) break;
+      for (const WalkAnchor& a : stops.anchors) {
+        if (a.byte != data[q]) continue;
+        const PagePos at = q - a.offset;
+        if (at < k || at >= best) continue;
+        if (a.heading ? page_.Matches(at, *a.heading) : IsBlockHeading(at, pass.walkEnd))
+          best = at;
       }
-      ++c;
+      ++q;
     }
-    return limit;
+    return best;
   }
 
   Letters TakeLetters(const Section& section) {
@@ -555,9 +724,10 @@ class Engine {
   }
 
   // The position where the list of a heading starts; the page end when it has none.
-  PagePos SeriesStart(const Section& section, SectionMemo& memo, PagePos heading) {
+  PagePos SeriesStart(const Section& section, SectionMemo* sm, PagePos heading) {
     if (section.listStart == ListStart::FromHeading) return heading + section.seriesStart;
-    const PagePos marker = memo.listMarker.Next(page_, section.listMarker, heading);
+    const PagePos marker = sm ? sm->listMarker.Next(page_, section.listMarker, heading)
+                              : page_.Find(heading, page_.size(), section.listMarker);
     return marker < page_.size() ? marker + section.seriesStart : page_.size();
   }
 
@@ -582,10 +752,11 @@ class Engine {
 
   // The series search from `start`, answered from what an earlier search of the same list
   // with the same letters found where it can be.
-  SeriesEnd Series(const Section& section, SectionMemo& sm, const Letters& letters,
+  SeriesEnd Series(const Section& section, SectionMemo* sm, const Letters& letters,
                    PagePos start) {
     start = std::max<PagePos>(start, 0);
-    SeriesMemo& memo = sm.series;
+    if (!sm) return Search(section, letters, start, page_.size());
+    SeriesMemo& memo = sm->series;
     if (memo.valid && memo.letters == letters && start <= memo.to) {
       SeriesEnd end{false, memo.to, memo.lastHit >= start};
       if (start < memo.from) {
@@ -647,9 +818,13 @@ class Engine {
   }
 
   void ShowCaption(const Section& section) {
-    std::string caption(section.captionPrefix);
-    caption += section.caption;
-    sink_.ShowCaption(caption);
+    if (section.captionPrefix.empty() || section.caption.empty()) {
+      sink_.ShowCaption(section.caption.empty() ? section.captionPrefix : section.caption);
+      return;
+    }
+    caption_.assign(section.captionPrefix);
+    caption_ += section.caption;
+    sink_.ShowCaption(caption_);
   }
 
   // A hit at h: lsFound, the caption, then the rules in order; true when one decides.
@@ -666,7 +841,7 @@ class Engine {
           outcome_.state = lsNotOnSite;
           break;
         case RuleOutcome::Capture:
-          capturedLink_ = LinkCapture(std::string_view(page_.Bytes(0, page_.size())), h);
+          capturedLink_ = CaptureAt(page_, h);
           outcome_.linkCaptured = true;
           outcome_.state = lsFound;
           break;
@@ -680,8 +855,8 @@ class Engine {
   std::string& seriesText_;
   ScanSink& sink_;
   ScanOutcome outcome_;
-  std::string capturedLink_;
-  std::vector<PassMemo> memos_;
+  std::string_view capturedLink_;
+  std::string caption_;
   PagePos lastHit_ = -1;
   std::optional<std::int32_t> plateNumber_;
   std::optional<std::string> plateUpper_;
@@ -708,25 +883,21 @@ ScanOutcome ScanTemplate(const ScanPlan& plan, std::string_view workPage, std::s
     throw;
   }
   LookupState = outcome.state;
-  if (outcome.linkCaptured) FoundLink = std::move(engine.CapturedLink());
+  if (outcome.linkCaptured) FoundLink.assign(engine.CapturedLink());
   LinkCompletion(FoundLink, siteRoot);
   return outcome;
 }
 
 std::string LinkCapture(std::string_view bytes, PagePos hit) {
-  const Page page(bytes);
-  const PagePos open = page.FindBack(hit, kLinkOpen);
-  if (open < 0) return {};
-  const PagePos from = open + 9;
-  if (from >= page.size()) return {};
-  return std::string(page.Bytes(from, page.Find(from, kQuote)));
+  return std::string(CaptureAt(Page(bytes), hit));
 }
 
 void LinkCompletion(std::string& link, std::string_view siteRoot) {
   if (link.empty() || link[0] == 'h') return;
-  if (StartsWith(link, "img/")) link = std::string(siteRoot) + "/" + link;
-  if (StartsWith(link, "/img")) link = std::string(siteRoot) + link;
-  if (StartsWith(link, "/MiddleA")) link = std::string(siteRoot) + link;
+  // In place, so that a link that keeps its buffer from scan to scan needs no new memory.
+  if (StartsWith(link, "img/")) link.insert(0, "/").insert(0, siteRoot);
+  if (StartsWith(link, "/img")) link.insert(0, siteRoot);
+  if (StartsWith(link, "/MiddleA")) link.insert(0, siteRoot);
 }
 
 std::string_view NotOnSiteMessage() { return W1251_SV("Этой серии еще нет на сайте!"); }
@@ -744,3 +915,6 @@ std::string ScanReportText(const ScanOutcome& outcome, std::string_view foundLin
       return std::string(NotOnSiteMessage());
   }
 }
+
+// Declared where the tests need it: the portable filters on a machine with AVX2 too.
+void ScanUsePlainFilters(bool plain) { plainFilters = plain; }
