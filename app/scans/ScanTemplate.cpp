@@ -91,32 +91,35 @@ std::size_t ScalarStops(const std::uint8_t* p, std::size_t size, std::size_t fro
   return to;
 }
 
-// A set of up to four bytes; `member` marks them.
+// A set of bytes; `member` marks them, `bytes` holds the first four.
 struct ByteSet {
   std::array<std::uint8_t, 4> bytes{};
   std::size_t count = 0;
   std::array<bool, 256> member{};
 
-  bool Add(std::uint8_t b) {
-    if (member[b]) return true;
-    if (count == bytes.size()) return false;
-    bytes[count++] = b;
+  // More than four bytes leave the set to the portable filter.
+  void Add(std::uint8_t b) {
+    if (member[b]) return;
     member[b] = true;
-    return true;
+    if (count < bytes.size()) bytes[count] = b;
+    ++count;
   }
 };
 
-std::size_t ScalarAny(const std::uint8_t* p, std::size_t from, std::size_t to, const ByteSet& set) {
-  for (std::size_t c = from; c < to; ++c)
-    if (set.member[p[c]]) return c;
-  return to;
+// Calls visit(q) at every position q in [from, bound) that holds a byte of the set, in
+// order; visit returns the bound from then on.
+template <class Visit>
+void ScalarEachOf(const std::uint8_t* p, std::size_t from, std::size_t bound, const ByteSet& set,
+                  Visit& visit) {
+  for (std::size_t c = from; c < bound; ++c)
+    if (set.member[p[c]]) bound = visit(c);
 }
 
 #ifdef VELLMARK_SCAN_AVX2
-bool HasAvx2() {
-  static const bool has = __builtin_cpu_supports("avx2");
-  return has;
-}
+const bool kHasAvx2 = [] {
+  __builtin_cpu_init();  // may run before the constructors that set it up
+  return __builtin_cpu_supports("avx2") != 0;
+}();
 
 #define VELLMARK_AVX2 __attribute__((target("avx2")))
 #define VELLMARK_AVX2_INLINE __attribute__((target("avx2"), always_inline)) inline
@@ -127,6 +130,10 @@ VELLMARK_AVX2_INLINE __m256i Load(const std::uint8_t* at) {
 
 VELLMARK_AVX2_INLINE __m256i Eq(const std::uint8_t* at, __m256i value) {
   return _mm256_cmpeq_epi8(Load(at), value);
+}
+
+VELLMARK_AVX2_INLINE __m256i Or4(__m256i a, __m256i b, __m256i c, __m256i d) {
+  return _mm256_or_si256(_mm256_or_si256(a, b), _mm256_or_si256(c, d));
 }
 
 VELLMARK_AVX2_INLINE bool None(__m256i x) { return _mm256_testz_si256(x, x); }
@@ -145,7 +152,7 @@ VELLMARK_AVX2 std::size_t Avx2Pair(const std::uint8_t* p, std::size_t from, std:
   for (; c + 128 <= to; c += 128) {
     const __m256i x0 = Eq(r + c, rare), x1 = Eq(r + c + 32, rare);
     const __m256i x2 = Eq(r + c + 64, rare), x3 = Eq(r + c + 96, rare);
-    if (None(_mm256_or_si256(_mm256_or_si256(x0, x1), _mm256_or_si256(x2, x3)))) continue;
+    if (None(Or4(x0, x1, x2, x3))) continue;
     const __m256i x[4] = {x0, x1, x2, x3};
     for (std::size_t i = 0; i < 4; ++i) {
       const std::size_t at = c + 32 * i;
@@ -157,12 +164,6 @@ VELLMARK_AVX2 std::size_t Avx2Pair(const std::uint8_t* p, std::size_t from, std:
     if (const std::uint32_t m = Mask(_mm256_and_si256(Eq(r + c, rare), Eq(o + c, other))))
       return c + static_cast<std::size_t>(__builtin_ctz(m));
   return ScalarPair(p, c, to, q);
-}
-
-// The byte filter of the stops: a0 or m0 at each of 32 positions.
-VELLMARK_AVX2_INLINE __m256i FirstOfStops(const std::uint8_t* at, __m256i a0, __m256i m0) {
-  const __m256i x = Load(at);
-  return _mm256_or_si256(_mm256_cmpeq_epi8(x, a0), _mm256_cmpeq_epi8(x, m0));
 }
 
 // The stops among 32 positions, as a bit mask.
@@ -177,62 +178,67 @@ VELLMARK_AVX2_INLINE std::uint32_t Stops(const std::uint8_t* at, __m256i a0, __m
 
 VELLMARK_AVX2 std::size_t Avx2Stops(const std::uint8_t* p, std::size_t size, std::size_t from,
                                     std::size_t to, const StopPairs& s) {
-  // Without letters the marker's byte stands for both.
+  // Without letters the marker stands for both.
   const __m256i a0 = _mm256_set1_epi8(static_cast<char>(s.letters ? s.a0 : s.m0));
   const __m256i a1 = _mm256_set1_epi8(static_cast<char>(s.letters ? s.a1 : s.m1));
   const __m256i m0 = _mm256_set1_epi8(static_cast<char>(s.m0));
   const __m256i m1 = _mm256_set1_epi8(static_cast<char>(s.m1));
   const __m256i secondOff = _mm256_set1_epi8(s.letters && s.oneLetter ? -1 : 0);
-  const auto first = [&](const std::uint8_t* at) __attribute__((target("avx2"), always_inline)) {
-    return FirstOfStops(at, a0, m0);
-  };
-  const auto stops = [&](const std::uint8_t* at) __attribute__((target("avx2"), always_inline)) {
-    return Stops(at, a0, a1, m0, m1, secondOff);
-  };
   std::size_t c = from;
   const std::size_t vectorEnd = std::min(to, size > 0 ? size - 1 : 0);
   for (; c + 128 <= vectorEnd; c += 128) {
-    const __m256i x0 = first(p + c), x1 = first(p + c + 32);
-    const __m256i x2 = first(p + c + 64), x3 = first(p + c + 96);
-    if (None(_mm256_or_si256(_mm256_or_si256(x0, x1), _mm256_or_si256(x2, x3)))) continue;
+    const __m256i y0 = Load(p + c), y1 = Load(p + c + 32);
+    const __m256i y2 = Load(p + c + 64), y3 = Load(p + c + 96);
+    const __m256i first =
+        Or4(_mm256_or_si256(_mm256_cmpeq_epi8(y0, a0), _mm256_cmpeq_epi8(y0, m0)),
+            _mm256_or_si256(_mm256_cmpeq_epi8(y1, a0), _mm256_cmpeq_epi8(y1, m0)),
+            _mm256_or_si256(_mm256_cmpeq_epi8(y2, a0), _mm256_cmpeq_epi8(y2, m0)),
+            _mm256_or_si256(_mm256_cmpeq_epi8(y3, a0), _mm256_cmpeq_epi8(y3, m0)));
+    if (None(first)) continue;
     for (std::size_t i = 0; i < 4; ++i)
-      if (const std::uint32_t m = stops(p + c + 32 * i))
+      if (const std::uint32_t m = Stops(p + c + 32 * i, a0, a1, m0, m1, secondOff))
         return c + 32 * i + static_cast<std::size_t>(__builtin_ctz(m));
   }
   for (; c + 32 <= vectorEnd; c += 32)
-    if (const std::uint32_t m = stops(p + c)) return c + static_cast<std::size_t>(__builtin_ctz(m));
+    if (const std::uint32_t m = Stops(p + c, a0, a1, m0, m1, secondOff))
+      return c + static_cast<std::size_t>(__builtin_ctz(m));
   return ScalarStops(p, size, c, to, s);
 }
 
-// Any of the N bytes at each of 32 positions.
-template <std::size_t N>
-VELLMARK_AVX2_INLINE __m256i AnyOf(const std::uint8_t* at, const __m256i* v) {
-  const __m256i x = Load(at);
-  __m256i m = _mm256_cmpeq_epi8(x, v[0]);
-  for (std::size_t i = 1; i < N; ++i) m = _mm256_or_si256(m, _mm256_cmpeq_epi8(x, v[i]));
-  return m;
+// Any of the set's bytes at each of 32 positions.
+VELLMARK_AVX2_INLINE __m256i AnyOf(__m256i x, __m256i v0, __m256i v1, __m256i v2, __m256i v3) {
+  return Or4(_mm256_cmpeq_epi8(x, v0), _mm256_cmpeq_epi8(x, v1), _mm256_cmpeq_epi8(x, v2),
+             _mm256_cmpeq_epi8(x, v3));
 }
 
-template <std::size_t N>
-VELLMARK_AVX2 std::size_t Avx2Any(const std::uint8_t* p, std::size_t from, std::size_t to,
-                                  const ByteSet& set) {
-  __m256i v[N];
-  for (std::size_t i = 0; i < N; ++i) v[i] = _mm256_set1_epi8(static_cast<char>(set.bytes[i]));
-  const auto any = [&](const std::uint8_t* at) __attribute__((target("avx2"), always_inline)) { return AnyOf<N>(at, v); };
+// Up to four bytes; a set of fewer repeats its first.
+template <class Visit>
+VELLMARK_AVX2 void Avx2EachOf(const std::uint8_t* p, std::size_t from, std::size_t bound,
+                              const ByteSet& set, Visit& visit) {
+  const auto byte = [&](std::size_t i) {
+    return static_cast<char>(set.bytes[i < set.count ? i : 0]);
+  };
+  const __m256i v0 = _mm256_set1_epi8(byte(0)), v1 = _mm256_set1_epi8(byte(1));
+  const __m256i v2 = _mm256_set1_epi8(byte(2)), v3 = _mm256_set1_epi8(byte(3));
   std::size_t c = from;
-  for (; c + 64 <= to; c += 64) {
-    const __m256i x0 = any(p + c), x1 = any(p + c + 32);
+  for (; c + 64 <= bound; c += 64) {
+    const __m256i x0 = AnyOf(Load(p + c), v0, v1, v2, v3);
+    const __m256i x1 = AnyOf(Load(p + c + 32), v0, v1, v2, v3);
     if (None(_mm256_or_si256(x0, x1))) continue;
-    const std::uint64_t m = Mask(x0) | (static_cast<std::uint64_t>(Mask(x1)) << 32);
-    return c + static_cast<std::size_t>(__builtin_ctzll(m));
+    for (std::uint64_t m = Mask(x0) | (static_cast<std::uint64_t>(Mask(x1)) << 32); m;
+         m &= m - 1) {
+      const std::size_t q = c + static_cast<std::size_t>(__builtin_ctzll(m));
+      if (q >= bound) return;
+      bound = visit(q);
+    }
   }
-  return ScalarAny(p, c, to, set);
+  ScalarEachOf(p, c, bound, set, visit);
 }
 #endif
 
 bool UseAvx2() {
 #ifdef VELLMARK_SCAN_AVX2
-  return !plainFilters && HasAvx2();
+  return kHasAvx2 && !plainFilters;
 #else
   return false;
 #endif
@@ -253,17 +259,13 @@ std::size_t FindStops(const std::uint8_t* p, std::size_t size, std::size_t from,
   return ScalarStops(p, size, from, to, s);
 }
 
-std::size_t FindAny(const std::uint8_t* p, std::size_t from, std::size_t to, const ByteSet& set) {
+template <class Visit>
+void EachOf(const std::uint8_t* p, std::size_t from, std::size_t bound, const ByteSet& set,
+            Visit& visit) {
 #ifdef VELLMARK_SCAN_AVX2
-  if (UseAvx2()) switch (set.count) {
-      case 1: return Avx2Any<1>(p, from, to, set);
-      case 2: return Avx2Any<2>(p, from, to, set);
-      case 3: return Avx2Any<3>(p, from, to, set);
-      case 4: return Avx2Any<4>(p, from, to, set);
-      default: break;
-    }
+  if (set.count <= set.bytes.size() && UseAvx2()) return Avx2EachOf(p, from, bound, set, visit);
 #endif
-  return ScalarAny(p, from, to, set);
+  ScalarEachOf(p, from, bound, set, visit);
 }
 
 // The work page read at absolute positions; a position outside it matches nothing.
@@ -444,6 +446,8 @@ struct WalkRun {
 struct WalkAnchor {
   PagePos offset = 0;
   std::uint8_t byte = 0;
+  PagePos otherOffset = 0;  // a second probe, tested before all of them
+  std::uint8_t other = 0;
   const ProbeList* heading = nullptr;  // null: the walk's end, a BlockHeading
 };
 
@@ -507,6 +511,7 @@ class Engine {
   WalkStops& StopsOf(const BlockPass& pass, PassMemo& memo) {
     if (memo.stops) return *memo.stops;
     WalkStops& stops = memo.stops.emplace();
+    stops.anchors.reserve(pass.sections.size() + 1);
     const auto add = [&](const ProbeList& probes, const ProbeList* heading) {
       if (probes.empty()) {
         stops.everywhere = true;
@@ -515,7 +520,11 @@ class Engine {
       Probe rare = probes[0];
       for (const Probe& probe : probes)
         if (kCommonness[probe.byte] < kCommonness[rare.byte]) rare = probe;
-      stops.anchors.push_back({rare.offset, rare.byte, heading});
+      Probe other = probes[0].offset == rare.offset && probes.size() > 1 ? probes[1] : probes[0];
+      for (const Probe& probe : probes)
+        if (probe.offset != rare.offset && kCommonness[probe.byte] < kCommonness[other.byte])
+          other = probe;
+      stops.anchors.push_back({rare.offset, rare.byte, other.offset, other.byte, heading});
       stops.bytes.Add(rare.byte);
     };
     ProbeList end = kBlockHeading;
@@ -596,6 +605,7 @@ class Engine {
       const Section* caption;
     };
     std::vector<NewRun> runs;
+    runs.reserve(16);
     const Section* tail = nullptr;
     const std::uint32_t version = seriesVersion_;
     const WalkStops& stops = StopsOf(pass, memo);
@@ -667,23 +677,24 @@ class Engine {
     if (stops.everywhere) return k;
     const std::uint8_t* data = page_.data();
     PagePos best = limit;
-    PagePos q = std::max<PagePos>(k + stops.minOffset, 0);
     const PagePos qEnd = std::min(limit + stops.maxOffset, page_.size());
-    while (true) {
-      const PagePos bound = std::min(qEnd, best + stops.maxOffset);
-      if (q >= bound) break;
-      q = static_cast<PagePos>(FindAny(data, static_cast<std::size_t>(q),
-                                       static_cast<std::size_t>(bound), stops.bytes));
-      if (q >= bound) break;
+    const auto visit = [&](std::size_t candidate) {
+      const auto q = static_cast<PagePos>(candidate);
+      const std::uint8_t byte = data[q];
       for (const WalkAnchor& a : stops.anchors) {
-        if (a.byte != data[q]) continue;
         const PagePos at = q - a.offset;
-        if (at < k || at >= best) continue;
+        if (a.byte != byte || at < k || at >= best) continue;
+        const PagePos other = at + a.otherOffset;
+        if (other < 0 || other >= page_.size() || data[other] != a.other) continue;
         if (a.heading ? page_.Matches(at, *a.heading) : IsBlockHeading(at, pass.walkEnd))
           best = at;
       }
-      ++q;
-    }
+      return static_cast<std::size_t>(std::min(qEnd, best + stops.maxOffset));
+    };
+    const PagePos from = std::max<PagePos>(k + stops.minOffset, 0);
+    if (from < qEnd)
+      EachOf(data, static_cast<std::size_t>(from), static_cast<std::size_t>(qEnd), stops.bytes,
+             visit);
     return best;
   }
 
@@ -865,8 +876,16 @@ class Engine {
   int settledSmallThird_ = -1;
 };
 
-bool StartsWith(const std::string& text, std::string_view prefix) {
-  return text.compare(0, prefix.size(), prefix) == 0;
+template <std::size_t N>
+bool StartsWith(const std::string& text, const char (&prefix)[N]) {
+  return text.size() >= N - 1 && std::memcmp(text.data(), prefix, N - 1) == 0;
+}
+
+// Puts `siteRoot` and then `slash` in front of `link`, in place: a link that keeps its
+// buffer from scan to scan needs no new memory.
+void Prepend(std::string& link, std::string_view siteRoot, bool slash) {
+  link.insert(std::size_t{0}, siteRoot.size() + (slash ? 1 : 0), '/');
+  std::copy(siteRoot.begin(), siteRoot.end(), link.begin());
 }
 
 }  // namespace
@@ -894,10 +913,9 @@ std::string LinkCapture(std::string_view bytes, PagePos hit) {
 
 void LinkCompletion(std::string& link, std::string_view siteRoot) {
   if (link.empty() || link[0] == 'h') return;
-  // In place, so that a link that keeps its buffer from scan to scan needs no new memory.
-  if (StartsWith(link, "img/")) link.insert(0, "/").insert(0, siteRoot);
-  if (StartsWith(link, "/img")) link.insert(0, siteRoot);
-  if (StartsWith(link, "/MiddleA")) link.insert(0, siteRoot);
+  if (StartsWith(link, "img/")) Prepend(link, siteRoot, true);
+  if (StartsWith(link, "/img")) Prepend(link, siteRoot, false);
+  if (StartsWith(link, "/MiddleA")) Prepend(link, siteRoot, false);
 }
 
 std::string_view NotOnSiteMessage() { return W1251_SV("Этой серии еще нет на сайте!"); }
