@@ -97,13 +97,35 @@ struct ByteSet {
   std::size_t count = 0;
   std::array<bool, 256> member{};
 
+  // A second probe of a byte: where bytes[slot] stands at c, a match needs `byte` at
+  // c + rel for one of its slot's companions. The vector filter tests them before the caller.
+  struct Companion {
+    std::uint8_t slot = 0;
+    std::int32_t rel = 0;
+    std::uint8_t byte = 0;
+  };
+  std::array<Companion, 12> companions{};
+  std::size_t companionCount = 0;  // above the capacity: not tested
+  std::int32_t minRel = 0, maxRel = 0;
+
   // More than four bytes leave the set to the portable filter.
-  void Add(std::uint8_t b) {
-    if (member[b]) return;
-    member[b] = true;
-    if (count < bytes.size()) bytes[count] = b;
-    ++count;
+  void Add(std::uint8_t b, std::int32_t rel, std::uint8_t second) {
+    if (!member[b]) {
+      member[b] = true;
+      if (count < bytes.size()) bytes[count] = b;
+      ++count;
+    }
+    std::size_t slot = 0;
+    while (slot < bytes.size() && bytes[slot] != b) ++slot;
+    if (companionCount < companions.size() && slot < bytes.size())
+      companions[companionCount] = {static_cast<std::uint8_t>(slot), rel, second};
+    else
+      companionCount = companions.size();  // no room: left to the caller
+    ++companionCount;
+    minRel = std::min(minRel, rel);
+    maxRel = std::max(maxRel, rel);
   }
+  bool Companions() const { return companionCount <= companions.size(); }
 };
 
 // Calls visit(q) at every position q in [from, bound) that holds a byte of the set, in
@@ -136,6 +158,10 @@ VELLMARK_AVX2_INLINE __m256i Or4(__m256i a, __m256i b, __m256i c, __m256i d) {
   return _mm256_or_si256(_mm256_or_si256(a, b), _mm256_or_si256(c, d));
 }
 
+inline std::size_t Misalignment(const std::uint8_t* at) {
+  return reinterpret_cast<std::uintptr_t>(at) & 31;
+}
+
 VELLMARK_AVX2_INLINE bool None(__m256i x) { return _mm256_testz_si256(x, x); }
 
 VELLMARK_AVX2_INLINE std::uint32_t Mask(__m256i x) {
@@ -149,6 +175,11 @@ VELLMARK_AVX2 std::size_t Avx2Pair(const std::uint8_t* p, std::size_t from, std:
   const std::uint8_t* r = p + q.rareAt;
   const std::uint8_t* o = p + q.otherAt;
   std::size_t c = from;
+  if (c + 32 <= to) {  // then the loop reads aligned
+    if (const std::uint32_t m = Mask(_mm256_and_si256(Eq(r + c, rare), Eq(o + c, other))))
+      return c + static_cast<std::size_t>(__builtin_ctz(m));
+    c += 32 - Misalignment(r + c);
+  }
   for (; c + 128 <= to; c += 128) {
     const __m256i x0 = Eq(r + c, rare), x1 = Eq(r + c + 32, rare);
     const __m256i x2 = Eq(r + c + 64, rare), x3 = Eq(r + c + 96, rare);
@@ -186,6 +217,11 @@ VELLMARK_AVX2 std::size_t Avx2Stops(const std::uint8_t* p, std::size_t size, std
   const __m256i secondOff = _mm256_set1_epi8(s.letters && s.oneLetter ? -1 : 0);
   std::size_t c = from;
   const std::size_t vectorEnd = std::min(to, size > 0 ? size - 1 : 0);
+  if (c + 32 <= vectorEnd) {  // then the loop reads aligned
+    if (const std::uint32_t m = Stops(p + c, a0, a1, m0, m1, secondOff))
+      return c + static_cast<std::size_t>(__builtin_ctz(m));
+    c += 32 - Misalignment(p + c);
+  }
   for (; c + 128 <= vectorEnd; c += 128) {
     const __m256i y0 = Load(p + c), y1 = Load(p + c + 32);
     const __m256i y2 = Load(p + c + 64), y3 = Load(p + c + 96);
@@ -211,22 +247,54 @@ VELLMARK_AVX2_INLINE __m256i AnyOf(__m256i x, __m256i v0, __m256i v1, __m256i v2
              _mm256_cmpeq_epi8(x, v3));
 }
 
+// The positions among 32 at `at` (x: where a byte of the set stands) where a companion
+// matches too; all of x near the ends of the bytes.
+VELLMARK_AVX2_INLINE std::uint32_t WithCompanion(const std::uint8_t* p, std::size_t size,
+                                                 std::size_t at, __m256i x, const __m256i* v,
+                                                 const ByteSet& set) {
+  if (!set.Companions() || static_cast<std::int64_t>(at) + set.minRel < 0 ||
+      at + 32 + static_cast<std::size_t>(set.maxRel) > size)
+    return Mask(x);
+  const __m256i here = Load(p + at);
+  __m256i slotHit[4];
+  for (std::size_t j = 0; j < 4; ++j) slotHit[j] = _mm256_cmpeq_epi8(here, v[j]);
+  __m256i keep = _mm256_setzero_si256();
+  for (std::size_t i = 0; i < set.companionCount; ++i) {
+    const ByteSet::Companion& c = set.companions[i];
+    const __m256i second = Eq(p + at + c.rel, _mm256_set1_epi8(static_cast<char>(c.byte)));
+    keep = _mm256_or_si256(keep, _mm256_and_si256(slotHit[c.slot], second));
+  }
+  return Mask(keep);
+}
+
 // Up to four bytes; a set of fewer repeats its first.
 template <class Visit>
-VELLMARK_AVX2 void Avx2EachOf(const std::uint8_t* p, std::size_t from, std::size_t bound,
-                              const ByteSet& set, Visit& visit) {
+VELLMARK_AVX2 void Avx2EachOf(const std::uint8_t* p, std::size_t size, std::size_t from,
+                              std::size_t bound, const ByteSet& set, Visit& visit) {
   const auto byte = [&](std::size_t i) {
     return static_cast<char>(set.bytes[i < set.count ? i : 0]);
   };
   const __m256i v0 = _mm256_set1_epi8(byte(0)), v1 = _mm256_set1_epi8(byte(1));
   const __m256i v2 = _mm256_set1_epi8(byte(2)), v3 = _mm256_set1_epi8(byte(3));
+  const __m256i v[4] = {v0, v1, v2, v3};
   std::size_t c = from;
+  if (c + 32 <= bound) {  // then the loop reads aligned
+    const std::size_t next = c + 32 - Misalignment(p + c);
+    for (std::uint32_t m = Mask(AnyOf(Load(p + c), v0, v1, v2, v3)); m; m &= m - 1) {
+      const std::size_t q = c + static_cast<std::size_t>(__builtin_ctz(m));
+      if (q >= next) break;
+      if (q >= bound) return;
+      bound = visit(q);
+    }
+    c = next;
+  }
   for (; c + 64 <= bound; c += 64) {
     const __m256i x0 = AnyOf(Load(p + c), v0, v1, v2, v3);
     const __m256i x1 = AnyOf(Load(p + c + 32), v0, v1, v2, v3);
     if (None(_mm256_or_si256(x0, x1))) continue;
-    for (std::uint64_t m = Mask(x0) | (static_cast<std::uint64_t>(Mask(x1)) << 32); m;
-         m &= m - 1) {
+    const std::uint32_t m0 = None(x0) ? 0 : WithCompanion(p, size, c, x0, v, set);
+    const std::uint32_t m1 = None(x1) ? 0 : WithCompanion(p, size, c + 32, x1, v, set);
+    for (std::uint64_t m = m0 | (static_cast<std::uint64_t>(m1) << 32); m; m &= m - 1) {
       const std::size_t q = c + static_cast<std::size_t>(__builtin_ctzll(m));
       if (q >= bound) return;
       bound = visit(q);
@@ -260,10 +328,13 @@ std::size_t FindStops(const std::uint8_t* p, std::size_t size, std::size_t from,
 }
 
 template <class Visit>
-void EachOf(const std::uint8_t* p, std::size_t from, std::size_t bound, const ByteSet& set,
-            Visit& visit) {
+void EachOf(const std::uint8_t* p, std::size_t size, std::size_t from, std::size_t bound,
+            const ByteSet& set, Visit& visit) {
 #ifdef VELLMARK_SCAN_AVX2
-  if (set.count <= set.bytes.size() && UseAvx2()) return Avx2EachOf(p, from, bound, set, visit);
+  if (set.count <= set.bytes.size() && UseAvx2())
+    return Avx2EachOf(p, size, from, bound, set, visit);
+#else
+  (void)size;
 #endif
   ScalarEachOf(p, from, bound, set, visit);
 }
@@ -525,7 +596,7 @@ class Engine {
         if (probe.offset != rare.offset && kCommonness[probe.byte] < kCommonness[other.byte])
           other = probe;
       stops.anchors.push_back({rare.offset, rare.byte, other.offset, other.byte, heading});
-      stops.bytes.Add(rare.byte);
+      stops.bytes.Add(rare.byte, other.offset - rare.offset, other.byte);
     };
     ProbeList end = kBlockHeading;
     end = ProbeList{end[0], end[1], end[2], end[3],
@@ -693,7 +764,8 @@ class Engine {
     };
     const PagePos from = std::max<PagePos>(k + stops.minOffset, 0);
     if (from < qEnd)
-      EachOf(data, static_cast<std::size_t>(from), static_cast<std::size_t>(qEnd), stops.bytes,
+      EachOf(data, static_cast<std::size_t>(page_.size()), static_cast<std::size_t>(from),
+             static_cast<std::size_t>(qEnd), stops.bytes,
              visit);
     return best;
   }
