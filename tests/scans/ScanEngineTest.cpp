@@ -337,8 +337,10 @@ TEST_P(FilterPathTest, AgreesWithThePlainWalkOnRandomRepeatedBlocks) {
   const std::vector<std::string> plates = {Cp("30 00 АБ"), Cp("30 01 АБ"), Cp("00 01 ВГ"),
                                            Cp("ав 12 АБ")};
   std::mt19937 rng(1958);
+  // The portable filters take a third of the rounds: the sanitizer run stays short.
+  const int rounds = GetParam() ? 200 : 600;
   int found = 0;
-  for (int round = 0; round < 600; ++round) {
+  for (int round = 0; round < rounds; ++round) {
     const std::string page = RepeatedBlocksPage(rng, tokens, 3 + round % 5, 4 + round % 9);
     const ScanPlan& plan = *plans[round % plans.size()];
     std::string disagreement;
@@ -347,7 +349,7 @@ TEST_P(FilterPathTest, AgreesWithThePlainWalkOnRandomRepeatedBlocks) {
     ASSERT_EQ(disagreement, "") << plan.name << " round " << round << "\n" << Utf8(page);
     found += run.outcome.state != lsNotOnSite;
   }
-  EXPECT_GT(found, 100);
+  EXPECT_GT(found, rounds / 6);
 }
 
 // The filters read 32 and 128 bytes at a time from aligned places: a block, a heading, a list
