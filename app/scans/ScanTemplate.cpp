@@ -54,7 +54,10 @@ constexpr std::array<std::uint8_t, 256> kCommonness = [] {
   constexpr std::string_view kSmallByUse = W1251_SV("оеаинтсрвлкмдпуяыьгзбчйхжшюцщэфъё");
   for (char ch : kSeriesCapitals) c[static_cast<std::uint8_t>(ch)] = 230;
   int rank = 220;
-  for (char ch : kSmallByUse) c[static_cast<std::uint8_t>(ch)] = static_cast<std::uint8_t>(rank -= 3);
+  for (char ch : kSmallByUse) {
+    rank -= 3;
+    c[static_cast<std::uint8_t>(ch)] = static_cast<std::uint8_t>(rank);
+  }
   return c;
 }();
 
