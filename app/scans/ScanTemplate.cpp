@@ -533,14 +533,19 @@ struct WalkStops {
   bool everywhere = false;  // a heading without probes stands at every position
 };
 
+// What the walks of a one-walk pass share.
+struct WalkMemo {
+  WalkStops stops;
+  std::map<PagePos, WalkRun> walked;
+};
+
+// Small while a pass has learnt nothing: most scans meet each block once.
 struct PassMemo {
   int runs = 0;
-  // The section searches remembered from the pass's second run on: a page with one block
-  // of the year needs none.
-  std::unique_ptr<SectionMemo[]> sections;
-  std::map<PagePos, WalkRun> walked;
   std::uint32_t seriesVersion = 0;
-  std::optional<WalkStops> stops;
+  // The section searches remembered from the pass's second run on.
+  std::unique_ptr<SectionMemo[]> sections;
+  std::unique_ptr<WalkMemo> walk;
 };
 
 class Engine {
@@ -582,9 +587,10 @@ class Engine {
     return memo.sections ? &memo.sections[s] : nullptr;
   }
 
-  WalkStops& StopsOf(const BlockPass& pass, PassMemo& memo) {
-    if (memo.stops) return *memo.stops;
-    WalkStops& stops = memo.stops.emplace();
+  WalkMemo& WalkMemoOf(const BlockPass& pass, PassMemo& memo) {
+    if (memo.walk) return *memo.walk;
+    memo.walk = std::make_unique<WalkMemo>();
+    WalkStops& stops = memo.walk->stops;
     stops.anchors.reserve(pass.sections.size() + 1);
     const auto add = [&](const ProbeList& probes, const ProbeList* heading) {
       if (probes.empty()) {
@@ -614,14 +620,14 @@ class Engine {
         stops.maxOffset = std::max(stops.maxOffset, a.offset);
       }
     }
-    return stops;
+    return *memo.walk;
   }
 
   // The series letters changed: what was learnt with the old ones no longer holds.
   void Forget(const BlockPass& pass, PassMemo& memo) {
     if (memo.sections)
       for (std::size_t s = 0; s < pass.sections.size(); ++s) memo.sections[s].series.valid = false;
-    memo.walked.clear();
+    if (memo.walk) memo.walk->walked.clear();
     memo.seriesVersion = seriesVersion_;
   }
 
@@ -682,7 +688,8 @@ class Engine {
     runs.reserve(16);
     const Section* tail = nullptr;
     const std::uint32_t version = seriesVersion_;
-    const WalkStops& stops = StopsOf(pass, memo);
+    WalkMemo& walk = WalkMemoOf(pass, memo);
+    const WalkStops& stops = walk.stops;
     PagePos k = block + kSectionsStart;
     PagePos runStart = k;
     const auto close = [&](PagePos end, const Section* caption) {
@@ -693,16 +700,16 @@ class Engine {
         close(page_.size() - 1, nullptr);
         break;
       }
-      if (seriesVersion_ != version) memo.walked.clear();
+      if (seriesVersion_ != version) walk.walked.clear();
       PagePos visited = page_.size();
-      auto after = memo.walked.upper_bound(k);
-      if (after != memo.walked.begin() && std::prev(after)->second.end >= k) {
+      auto after = walk.walked.upper_bound(k);
+      if (after != walk.walked.begin() && std::prev(after)->second.end >= k) {
         close(k - 1, nullptr);
         tail = std::prev(after)->second.tail;
         if (tail) ShowCaption(*tail);  // the last caption of the way on
         break;
       }
-      if (after != memo.walked.end()) visited = std::min(visited, after->first);
+      if (after != walk.walked.end()) visited = std::min(visited, after->first);
       const PagePos next = NextWalkStop(pass, stops, k, visited);
       if (next >= visited) {
         k = visited;
@@ -738,7 +745,7 @@ class Engine {
     if (seriesVersion_ != version) return false;  // learnt with letters that changed
     for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
       if (run->caption && !tail) tail = run->caption;
-      memo.walked.emplace(run->start, WalkRun{run->end, tail});
+      walk.walked.emplace(run->start, WalkRun{run->end, tail});
     }
     return false;
   }
