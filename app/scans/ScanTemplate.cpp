@@ -342,6 +342,25 @@ void EachOf(const std::uint8_t* p, std::size_t size, std::size_t from, std::size
   ScalarEachOf(p, from, bound, set, visit);
 }
 
+// The two probes a heading search filters on: its rarest, and the rarest at another offset
+// (the rarest again when all stand at one offset).
+struct ProbeChoice {
+  Probe rare, other;
+};
+
+constexpr ProbeChoice ChooseProbes(const ProbeList& probes) {
+  if (probes.empty()) return {};
+  Probe rare = probes[0];
+  for (const Probe& probe : probes)
+    if (kCommonness[probe.byte] < kCommonness[rare.byte]) rare = probe;
+  Probe other = rare;
+  for (const Probe& probe : probes)
+    if (probe.offset != rare.offset &&
+        (other.offset == rare.offset || kCommonness[probe.byte] < kCommonness[other.byte]))
+      other = probe;
+  return {rare, other};
+}
+
 // The work page read at absolute positions; a position outside it matches nothing.
 class Page {
  public:
@@ -351,6 +370,9 @@ class Page {
 
   PagePos size() const { return size_; }
   const std::uint8_t* data() const { return data_; }
+
+  // Bytes looked at one by one before a search hands over to the library.
+  static constexpr PagePos kNear = 64;
 
   bool Holds(PagePos pos, std::uint8_t byte) const {
     return pos >= 0 && pos < size_ && data_[pos] == byte;
@@ -372,6 +394,10 @@ class Page {
   PagePos Find(PagePos from, std::uint8_t byte) const {
     from = std::max<PagePos>(from, 0);
     if (from >= size_) return size_;
+    const PagePos near = std::min(from + kNear, size_);  // a link's quote is near
+    for (; from < near; ++from)
+      if (data_[from] == byte) return from;
+    if (from >= size_) return size_;
     const void* hit = std::memchr(data_ + from, byte, static_cast<std::size_t>(size_ - from));
     return hit ? static_cast<const std::uint8_t*>(hit) - data_ : size_;
   }
@@ -379,18 +405,16 @@ class Page {
   // First position k in [from, limit) where every probe matches; limit when none. Filters
   // on its two rarest probes, then tests them all.
   PagePos Find(PagePos from, PagePos limit, const ProbeList& probes) const {
+    return Find(from, limit, probes, ChooseProbes(probes));
+  }
+
+  PagePos Find(PagePos from, PagePos limit, const ProbeList& probes,
+               const ProbeChoice& choice) const {
     from = std::max<PagePos>(from, 0);
     limit = std::min(limit, size_);
     if (from >= limit) return limit;
     if (probes.empty()) return from;
-    Probe rare = probes[0];
-    for (const Probe& probe : probes)
-      if (kCommonness[probe.byte] < kCommonness[rare.byte]) rare = probe;
-    Probe other = rare;
-    for (const Probe& probe : probes)
-      if (probe.offset != rare.offset &&
-          (other.offset == rare.offset || kCommonness[probe.byte] < kCommonness[other.byte]))
-        other = probe;
+    const Probe rare = choice.rare, other = choice.other;
     const PagePos lo = std::min(rare.offset, other.offset);
     const ProbePair pair{static_cast<std::size_t>(rare.offset - lo),
                          static_cast<std::size_t>(other.offset - lo), rare.byte, other.byte};
@@ -422,7 +446,11 @@ class Page {
   PagePos FindBack(PagePos pos, std::uint8_t byte) const {
     pos = std::min(pos, size_ - 1);
     if (pos < 0) return -1;
-    const void* hit = memrchr(data_, byte, static_cast<std::size_t>(pos + 1));
+    const PagePos near = std::max<PagePos>(pos - kNear, -1);  // a link's bracket is near
+    for (PagePos k = pos; k > near; --k)
+      if (data_[k] == byte) return k;
+    if (near < 0) return -1;
+    const void* hit = memrchr(data_, byte, static_cast<std::size_t>(near + 1));
     return hit ? static_cast<const std::uint8_t*>(hit) - data_ : -1;
   }
 
@@ -561,8 +589,9 @@ class Engine {
       many.resize(plan.blocks.size());
       memos = many.data();
     }
-    for (PagePos i = page_.Find(0, page_.size(), kBlockHeading); i < page_.size();
-         i = page_.Find(i + 1, page_.size(), kBlockHeading)) {
+    static constexpr ProbeChoice kBlockChoice = ChooseProbes(kBlockHeading);
+    for (PagePos i = page_.Find(0, page_.size(), kBlockHeading, kBlockChoice); i < page_.size();
+         i = page_.Find(i + 1, page_.size(), kBlockHeading, kBlockChoice)) {
       for (std::size_t b = 0; b < plan.blocks.size(); ++b) {
         const BlockPass& pass = plan.blocks[b];
         if (!IsYear(i, pass.year)) continue;
