@@ -10,6 +10,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "AnsiText.h"
@@ -21,13 +22,13 @@ namespace {
 
 class QuietSink final : public ScanSink {
  public:
-  explicit QuietSink(std::string plate) : plate_(std::move(plate)) {}
+  explicit QuietSink(const std::string& plate) : plate_(plate) {}
   std::string PlateText() override { return plate_; }
   void ShowCaption(std::string_view) override {}
   void PaintPhotoFrameBlue() override {}
 
  private:
-  std::string plate_;
+  const std::string& plate_;
 };
 
 using bench_page::Cp;
@@ -241,6 +242,15 @@ bool GrowthCheck(const std::vector<Job>& misses) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // --skip_growth: the table only (for profiling one scan).
+  bool growth = true;
+  for (int i = 1; i < argc; ++i)
+    if (std::string_view(argv[i]) == "--skip_growth") {
+      growth = false;
+      for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+      --argc;
+      break;
+    }
   std::vector<Job> jobs;
   for (const ScanPlan* plan : AllScanPlans) {
     jobs.push_back(MakeJob(*plan, false));
@@ -280,7 +290,7 @@ int main(int argc, char** argv) {
   std::vector<Job> misses;
   for (const Job& job : jobs)
     if (job.name.ends_with("/miss")) misses.push_back(job);
-  ok = GrowthCheck(misses) && ok;
+  if (growth) ok = GrowthCheck(misses) && ok;
   benchmark::Shutdown();
   std::printf("%s\n", ok ? "all targets met" : "TARGET MISSED");
   return ok ? 0 : 1;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -34,18 +35,50 @@ constexpr std::int32_t kSectionsStart = 27;
 constexpr ProbeList kSectionEnd{{0, 'b'}, {1, ' '}, {2, 's'}};
 
 // ---- Byte filters: the first candidate position of [from, to), or `to` ----
-// They only pick candidates; the caller tests every probe at a candidate.
+// They only pick candidates; the caller tests every probe at a candidate. Each looks for its
+// rarest byte first and tests the rest only where that byte stands.
 
-// p[c] == b0 and p[c + d] == b1; the caller keeps to + d within the bytes.
-std::size_t ScalarPair(const std::uint8_t* p, std::size_t from, std::size_t to, std::size_t d,
-                       std::uint8_t b0, std::uint8_t b1) {
+bool plainFilters = false;  // set by tests to run the portable filters on any machine
+
+// How common a byte is on a region page, 0 rare to 255 everywhere: markup, digits and the
+// capitals of series letters fill the lists, Russian text the headings and notes.
+constexpr std::array<std::uint8_t, 256> kCommonness = [] {
+  std::array<std::uint8_t, 256> c{};
+  c.fill(20);
+  for (int b = 0x20; b < 0x7F; ++b) c[b] = 240;
+  c[':'] = 60;
+  c['\n'] = c['\r'] = c['\t'] = 200;
+  for (int b = 0xC0; b <= 0xDF; ++b) c[b] = 110;
+  // The capitals of series letters, then small letters from the most to the least common.
+  constexpr std::string_view kSeriesCapitals = W1251_SV("АВЕКМНОРСТУХ");
+  constexpr std::string_view kSmallByUse = W1251_SV("оеаинтсрвлкмдпуяыьгзбчйхжшюцщэфъё");
+  for (char ch : kSeriesCapitals) c[static_cast<std::uint8_t>(ch)] = 230;
+  int rank = 220;
+  for (char ch : kSmallByUse) {
+    rank -= 3;
+    c[static_cast<std::uint8_t>(ch)] = static_cast<std::uint8_t>(rank);
+  }
+  return c;
+}();
+
+// Two probes of a heading: `rare` is looked for first, `other` tested where it stands.
+// Offsets are from the candidate position.
+struct ProbePair {
+  std::size_t rareAt = 0, otherAt = 0;
+  std::uint8_t rare = 0, other = 0;
+};
+
+// p[c + rareAt] == rare and p[c + otherAt] == other; the caller keeps
+// to + max(rareAt, otherAt) within the bytes.
+std::size_t ScalarPair(const std::uint8_t* p, std::size_t from, std::size_t to,
+                       const ProbePair& q) {
   for (std::size_t c = from; c < to; ++c)
-    if (p[c] == b0 && p[c + d] == b1) return c;
+    if (p[c + q.rareAt] == q.rare && p[c + q.otherAt] == q.other) return c;
   return to;
 }
 
-// Either pair (a0 a1) or (m0 m1) at c, c + 1; `letters` off: the marker pair only;
-// `oneLetter`: a1 is not tested. The caller keeps to + 1 within the bytes when it tests a1.
+// The letter pair (a0 a1) or the marker pair (m0 m1) at c, c + 1; `letters` off: the marker
+// pair only; `oneLetter`: a1 is not tested.
 struct StopPairs {
   std::uint8_t a0, a1, m0, m1;
   bool letters, oneLetter;
@@ -61,113 +94,271 @@ std::size_t ScalarStops(const std::uint8_t* p, std::size_t size, std::size_t fro
   return to;
 }
 
-// lo <= p[c] <= hi.
-std::size_t ScalarRange(const std::uint8_t* p, std::size_t from, std::size_t to, std::uint8_t lo,
-                        std::uint8_t hi) {
-  for (std::size_t c = from; c < to; ++c)
-    if (p[c] >= lo && p[c] <= hi) return c;
-  return to;
+// A set of bytes; `member` marks them, `bytes` holds the first four.
+struct ByteSet {
+  std::array<std::uint8_t, 4> bytes{};
+  std::size_t count = 0;
+  std::array<bool, 256> member{};
+
+  // A second probe of a byte: where bytes[slot] stands at c, a match needs `byte` at
+  // c + rel for one of its slot's companions. The vector filter tests them before the caller.
+  struct Companion {
+    std::uint8_t slot = 0;
+    std::int32_t rel = 0;
+    std::uint8_t byte = 0;
+  };
+  std::array<Companion, 12> companions{};
+  std::size_t companionCount = 0;  // above the capacity: not tested
+  std::int32_t minRel = 0, maxRel = 0;
+
+  // More than four bytes leave the set to the portable filter.
+  void Add(std::uint8_t b, std::int32_t rel, std::uint8_t second) {
+    if (!member[b]) {
+      member[b] = true;
+      if (count < bytes.size()) bytes[count] = b;
+      ++count;
+    }
+    std::size_t slot = 0;
+    while (slot < bytes.size() && bytes[slot] != b) ++slot;
+    if (companionCount < companions.size() && slot < bytes.size())
+      companions[companionCount] = {static_cast<std::uint8_t>(slot), rel, second};
+    else
+      companionCount = companions.size();  // no room: left to the caller
+    ++companionCount;
+    minRel = std::min(minRel, rel);
+    maxRel = std::max(maxRel, rel);
+  }
+  bool Companions() const { return companionCount <= companions.size(); }
+};
+
+// Calls visit(q) at every position q in [from, bound) that holds a byte of the set, in
+// order; visit returns the bound from then on.
+template <class Visit>
+void ScalarEachOf(const std::uint8_t* p, std::size_t from, std::size_t bound, const ByteSet& set,
+                  Visit& visit) {
+  for (std::size_t c = from; c < bound; ++c)
+    if (set.member[p[c]]) bound = visit(c);
 }
 
 #ifdef VELLMARK_SCAN_AVX2
-bool HasAvx2() {
-  static const bool has = __builtin_cpu_supports("avx2");
-  return has;
-}
+const bool kHasAvx2 = [] {
+  __builtin_cpu_init();  // may run before the constructors that set it up
+  return __builtin_cpu_supports("avx2") != 0;
+}();
 
-__attribute__((target("avx2"), always_inline)) inline __m256i Load(const std::uint8_t* at) {
+#define VELLMARK_AVX2 __attribute__((target("avx2")))
+#define VELLMARK_AVX2_INLINE __attribute__((target("avx2"), always_inline)) inline
+
+VELLMARK_AVX2_INLINE __m256i Load(const std::uint8_t* at) {
   return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
 }
 
-__attribute__((target("avx2"))) std::size_t Avx2Pair(const std::uint8_t* p, std::size_t from,
-                                                      std::size_t to, std::size_t d,
-                                                      std::uint8_t b0, std::uint8_t b1) {
-  const __m256i v0 = _mm256_set1_epi8(static_cast<char>(b0));
-  const __m256i v1 = _mm256_set1_epi8(static_cast<char>(b1));
-  std::size_t c = from;
-  for (; c + 64 <= to; c += 64) {
-    const __m256i x = _mm256_and_si256(_mm256_cmpeq_epi8(Load(p + c), v0),
-                                       _mm256_cmpeq_epi8(Load(p + c + d), v1));
-    const __m256i y = _mm256_and_si256(_mm256_cmpeq_epi8(Load(p + c + 32), v0),
-                                       _mm256_cmpeq_epi8(Load(p + c + 32 + d), v1));
-    if (_mm256_testz_si256(_mm256_or_si256(x, y), _mm256_or_si256(x, y))) continue;
-    const std::uint64_t mask =
-        static_cast<std::uint32_t>(_mm256_movemask_epi8(x)) |
-        (static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(y))) << 32);
-    return c + static_cast<std::size_t>(__builtin_ctzll(mask));
-  }
-  return ScalarPair(p, c, to, d, b0, b1);
+VELLMARK_AVX2_INLINE __m256i Eq(const std::uint8_t* at, __m256i value) {
+  return _mm256_cmpeq_epi8(Load(at), value);
 }
 
-__attribute__((target("avx2"))) std::size_t Avx2Stops(const std::uint8_t* p, std::size_t size,
-                                                       std::size_t from, std::size_t to,
-                                                       const StopPairs& s) {
-  const __m256i a0 = _mm256_set1_epi8(static_cast<char>(s.a0));
-  const __m256i a1 = _mm256_set1_epi8(static_cast<char>(s.a1));
+VELLMARK_AVX2_INLINE __m256i Or4(__m256i a, __m256i b, __m256i c, __m256i d) {
+  return _mm256_or_si256(_mm256_or_si256(a, b), _mm256_or_si256(c, d));
+}
+
+inline std::size_t Misalignment(const std::uint8_t* at) {
+  return reinterpret_cast<std::uintptr_t>(at) & 31;
+}
+
+VELLMARK_AVX2_INLINE bool None(__m256i x) { return _mm256_testz_si256(x, x); }
+
+VELLMARK_AVX2_INLINE std::uint32_t Mask(__m256i x) {
+  return static_cast<std::uint32_t>(_mm256_movemask_epi8(x));
+}
+
+VELLMARK_AVX2 std::size_t Avx2Pair(const std::uint8_t* p, std::size_t from, std::size_t to,
+                                   const ProbePair& q) {
+  const __m256i rare = _mm256_set1_epi8(static_cast<char>(q.rare));
+  const __m256i other = _mm256_set1_epi8(static_cast<char>(q.other));
+  const std::uint8_t* r = p + q.rareAt;
+  const std::uint8_t* o = p + q.otherAt;
+  std::size_t c = from;
+  if (c + 32 <= to) {  // then the loop reads aligned
+    if (const std::uint32_t m = Mask(_mm256_and_si256(Eq(r + c, rare), Eq(o + c, other))))
+      return c + static_cast<std::size_t>(__builtin_ctz(m));
+    c += 32 - Misalignment(r + c);
+  }
+  for (; c + 128 <= to; c += 128) {
+    const __m256i x0 = Eq(r + c, rare), x1 = Eq(r + c + 32, rare);
+    const __m256i x2 = Eq(r + c + 64, rare), x3 = Eq(r + c + 96, rare);
+    if (None(Or4(x0, x1, x2, x3))) continue;
+    const __m256i x[4] = {x0, x1, x2, x3};
+    for (std::size_t i = 0; i < 4; ++i) {
+      const std::size_t at = c + 32 * i;
+      if (const std::uint32_t m = Mask(_mm256_and_si256(x[i], Eq(o + at, other))))
+        return at + static_cast<std::size_t>(__builtin_ctz(m));
+    }
+  }
+  for (; c + 32 <= to; c += 32)
+    if (const std::uint32_t m = Mask(_mm256_and_si256(Eq(r + c, rare), Eq(o + c, other))))
+      return c + static_cast<std::size_t>(__builtin_ctz(m));
+  return ScalarPair(p, c, to, q);
+}
+
+// The stops among 32 positions, as a bit mask.
+VELLMARK_AVX2_INLINE std::uint32_t Stops(const std::uint8_t* at, __m256i a0, __m256i a1,
+                                         __m256i m0, __m256i m1, __m256i secondOff) {
+  const __m256i x0 = Load(at), x1 = Load(at + 1);
+  const __m256i letter = _mm256_and_si256(_mm256_cmpeq_epi8(x0, a0),
+                                          _mm256_or_si256(_mm256_cmpeq_epi8(x1, a1), secondOff));
+  const __m256i marker = _mm256_and_si256(_mm256_cmpeq_epi8(x0, m0), _mm256_cmpeq_epi8(x1, m1));
+  return Mask(_mm256_or_si256(letter, marker));
+}
+
+VELLMARK_AVX2 std::size_t Avx2Stops(const std::uint8_t* p, std::size_t size, std::size_t from,
+                                    std::size_t to, const StopPairs& s) {
+  // Without letters the marker stands for both.
+  const __m256i a0 = _mm256_set1_epi8(static_cast<char>(s.letters ? s.a0 : s.m0));
+  const __m256i a1 = _mm256_set1_epi8(static_cast<char>(s.letters ? s.a1 : s.m1));
   const __m256i m0 = _mm256_set1_epi8(static_cast<char>(s.m0));
   const __m256i m1 = _mm256_set1_epi8(static_cast<char>(s.m1));
-  const __m256i letterOn = _mm256_set1_epi8(s.letters ? -1 : 0);
-  const __m256i secondOff = _mm256_set1_epi8(s.oneLetter ? -1 : 0);
+  const __m256i secondOff = _mm256_set1_epi8(s.letters && s.oneLetter ? -1 : 0);
   std::size_t c = from;
   const std::size_t vectorEnd = std::min(to, size > 0 ? size - 1 : 0);
-  for (; c + 32 <= vectorEnd; c += 32) {
-    const __m256i x0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + c));
-    const __m256i x1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + c + 1));
-    const __m256i letter = _mm256_and_si256(
-        _mm256_and_si256(_mm256_cmpeq_epi8(x0, a0), letterOn),
-        _mm256_or_si256(_mm256_cmpeq_epi8(x1, a1), secondOff));
-    const __m256i marker = _mm256_and_si256(_mm256_cmpeq_epi8(x0, m0), _mm256_cmpeq_epi8(x1, m1));
-    const auto mask = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_or_si256(letter, marker)));
-    if (mask) return c + static_cast<std::size_t>(__builtin_ctz(mask));
+  if (c + 32 <= vectorEnd) {  // then the loop reads aligned
+    if (const std::uint32_t m = Stops(p + c, a0, a1, m0, m1, secondOff))
+      return c + static_cast<std::size_t>(__builtin_ctz(m));
+    c += 32 - Misalignment(p + c);
   }
+  for (; c + 128 <= vectorEnd; c += 128) {
+    const __m256i y0 = Load(p + c), y1 = Load(p + c + 32);
+    const __m256i y2 = Load(p + c + 64), y3 = Load(p + c + 96);
+    const __m256i first =
+        Or4(_mm256_or_si256(_mm256_cmpeq_epi8(y0, a0), _mm256_cmpeq_epi8(y0, m0)),
+            _mm256_or_si256(_mm256_cmpeq_epi8(y1, a0), _mm256_cmpeq_epi8(y1, m0)),
+            _mm256_or_si256(_mm256_cmpeq_epi8(y2, a0), _mm256_cmpeq_epi8(y2, m0)),
+            _mm256_or_si256(_mm256_cmpeq_epi8(y3, a0), _mm256_cmpeq_epi8(y3, m0)));
+    if (None(first)) continue;
+    for (std::size_t i = 0; i < 4; ++i)
+      if (const std::uint32_t m = Stops(p + c + 32 * i, a0, a1, m0, m1, secondOff))
+        return c + 32 * i + static_cast<std::size_t>(__builtin_ctz(m));
+  }
+  for (; c + 32 <= vectorEnd; c += 32)
+    if (const std::uint32_t m = Stops(p + c, a0, a1, m0, m1, secondOff))
+      return c + static_cast<std::size_t>(__builtin_ctz(m));
   return ScalarStops(p, size, c, to, s);
 }
 
-__attribute__((target("avx2"))) std::size_t Avx2Range(const std::uint8_t* p, std::size_t from,
-                                                       std::size_t to, std::uint8_t lo,
-                                                       std::uint8_t hi) {
-  const __m256i low = _mm256_set1_epi8(static_cast<char>(lo));
-  const __m256i span = _mm256_set1_epi8(static_cast<char>(hi - lo));
-  std::size_t c = from;
-  for (; c + 64 <= to; c += 64) {
-    const __m256i a = _mm256_sub_epi8(
-        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + c)), low);
-    const __m256i b = _mm256_sub_epi8(
-        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + c + 32)), low);
-    const __m256i x = _mm256_cmpeq_epi8(_mm256_min_epu8(a, span), a);
-    const __m256i y = _mm256_cmpeq_epi8(_mm256_min_epu8(b, span), b);
-    if (_mm256_testz_si256(_mm256_or_si256(x, y), _mm256_or_si256(x, y))) continue;
-    const std::uint64_t mask =
-        static_cast<std::uint32_t>(_mm256_movemask_epi8(x)) |
-        (static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(y))) << 32);
-    return c + static_cast<std::size_t>(__builtin_ctzll(mask));
+// Any of the set's bytes at each of 32 positions.
+VELLMARK_AVX2_INLINE __m256i AnyOf(__m256i x, __m256i v0, __m256i v1, __m256i v2, __m256i v3) {
+  return Or4(_mm256_cmpeq_epi8(x, v0), _mm256_cmpeq_epi8(x, v1), _mm256_cmpeq_epi8(x, v2),
+             _mm256_cmpeq_epi8(x, v3));
+}
+
+// The positions among 32 at `at` (x: where a byte of the set stands) where a companion
+// matches too; all of x near the ends of the bytes.
+VELLMARK_AVX2_INLINE std::uint32_t WithCompanion(const std::uint8_t* p, std::size_t size,
+                                                 std::size_t at, __m256i x, const __m256i* v,
+                                                 const ByteSet& set) {
+  if (!set.Companions() || static_cast<std::int64_t>(at) + set.minRel < 0 ||
+      at + 32 + static_cast<std::size_t>(set.maxRel) > size)
+    return Mask(x);
+  const __m256i here = Load(p + at);
+  __m256i slotHit[4];
+  for (std::size_t j = 0; j < 4; ++j) slotHit[j] = _mm256_cmpeq_epi8(here, v[j]);
+  __m256i keep = _mm256_setzero_si256();
+  for (std::size_t i = 0; i < set.companionCount; ++i) {
+    const ByteSet::Companion& c = set.companions[i];
+    const __m256i second = Eq(p + at + c.rel, _mm256_set1_epi8(static_cast<char>(c.byte)));
+    keep = _mm256_or_si256(keep, _mm256_and_si256(slotHit[c.slot], second));
   }
-  return ScalarRange(p, c, to, lo, hi);
+  return Mask(keep);
+}
+
+// Up to four bytes; a set of fewer repeats its first.
+template <class Visit>
+VELLMARK_AVX2 void Avx2EachOf(const std::uint8_t* p, std::size_t size, std::size_t from,
+                              std::size_t bound, const ByteSet& set, Visit& visit) {
+  const auto byte = [&](std::size_t i) {
+    return static_cast<char>(set.bytes[i < set.count ? i : 0]);
+  };
+  const __m256i v0 = _mm256_set1_epi8(byte(0)), v1 = _mm256_set1_epi8(byte(1));
+  const __m256i v2 = _mm256_set1_epi8(byte(2)), v3 = _mm256_set1_epi8(byte(3));
+  const __m256i v[4] = {v0, v1, v2, v3};
+  std::size_t c = from;
+  if (c + 32 <= bound) {  // then the loop reads aligned
+    const std::size_t next = c + 32 - Misalignment(p + c);
+    for (std::uint32_t m = Mask(AnyOf(Load(p + c), v0, v1, v2, v3)); m; m &= m - 1) {
+      const std::size_t q = c + static_cast<std::size_t>(__builtin_ctz(m));
+      if (q >= next) break;
+      if (q >= bound) return;
+      bound = visit(q);
+    }
+    c = next;
+  }
+  for (; c + 64 <= bound; c += 64) {
+    const __m256i x0 = AnyOf(Load(p + c), v0, v1, v2, v3);
+    const __m256i x1 = AnyOf(Load(p + c + 32), v0, v1, v2, v3);
+    if (None(_mm256_or_si256(x0, x1))) continue;
+    const std::uint32_t m0 = None(x0) ? 0 : WithCompanion(p, size, c, x0, v, set);
+    const std::uint32_t m1 = None(x1) ? 0 : WithCompanion(p, size, c + 32, x1, v, set);
+    for (std::uint64_t m = m0 | (static_cast<std::uint64_t>(m1) << 32); m; m &= m - 1) {
+      const std::size_t q = c + static_cast<std::size_t>(__builtin_ctzll(m));
+      if (q >= bound) return;
+      bound = visit(q);
+    }
+  }
+  ScalarEachOf(p, c, bound, set, visit);
 }
 #endif
 
-std::size_t FindPair(const std::uint8_t* p, std::size_t from, std::size_t to, std::size_t d,
-                     std::uint8_t b0, std::uint8_t b1) {
+bool UseAvx2() {
 #ifdef VELLMARK_SCAN_AVX2
-  if (HasAvx2()) return Avx2Pair(p, from, to, d, b0, b1);
+  return kHasAvx2 && !plainFilters;
+#else
+  return false;
 #endif
-  return ScalarPair(p, from, to, d, b0, b1);
+}
+
+std::size_t FindPair(const std::uint8_t* p, std::size_t from, std::size_t to, const ProbePair& q) {
+#ifdef VELLMARK_SCAN_AVX2
+  if (UseAvx2()) return Avx2Pair(p, from, to, q);
+#endif
+  return ScalarPair(p, from, to, q);
 }
 
 std::size_t FindStops(const std::uint8_t* p, std::size_t size, std::size_t from, std::size_t to,
                       const StopPairs& s) {
 #ifdef VELLMARK_SCAN_AVX2
-  if (HasAvx2()) return Avx2Stops(p, size, from, to, s);
+  if (UseAvx2()) return Avx2Stops(p, size, from, to, s);
 #endif
   return ScalarStops(p, size, from, to, s);
 }
 
-std::size_t FindRange(const std::uint8_t* p, std::size_t from, std::size_t to, std::uint8_t lo,
-                      std::uint8_t hi) {
+template <class Visit>
+void EachOf(const std::uint8_t* p, std::size_t size, std::size_t from, std::size_t bound,
+            const ByteSet& set, Visit& visit) {
 #ifdef VELLMARK_SCAN_AVX2
-  if (HasAvx2()) return Avx2Range(p, from, to, lo, hi);
+  if (set.count <= set.bytes.size() && UseAvx2())
+    return Avx2EachOf(p, size, from, bound, set, visit);
+#else
+  (void)size;
 #endif
-  return ScalarRange(p, from, to, lo, hi);
+  ScalarEachOf(p, from, bound, set, visit);
+}
+
+// The two probes a heading search filters on: its rarest, and the rarest at another offset
+// (the rarest again when all stand at one offset).
+struct ProbeChoice {
+  Probe rare, other;
+};
+
+constexpr ProbeChoice ChooseProbes(const ProbeList& probes) {
+  if (probes.empty()) return {};
+  Probe rare = probes[0];
+  for (const Probe& probe : probes)
+    if (kCommonness[probe.byte] < kCommonness[rare.byte]) rare = probe;
+  Probe other = rare;
+  for (const Probe& probe : probes)
+    if (probe.offset != rare.offset &&
+        (other.offset == rare.offset || kCommonness[probe.byte] < kCommonness[other.byte]))
+      other = probe;
+  return {rare, other};
 }
 
 // The work page read at absolute positions; a position outside it matches nothing.
@@ -179,6 +370,9 @@ class Page {
 
   PagePos size() const { return size_; }
   const std::uint8_t* data() const { return data_; }
+
+  // Bytes looked at one by one before a search hands over to the library.
+  static constexpr PagePos kNear = 64;
 
   bool Holds(PagePos pos, std::uint8_t byte) const {
     return pos >= 0 && pos < size_ && data_[pos] == byte;
@@ -200,45 +394,63 @@ class Page {
   PagePos Find(PagePos from, std::uint8_t byte) const {
     from = std::max<PagePos>(from, 0);
     if (from >= size_) return size_;
+    const PagePos near = std::min(from + kNear, size_);  // a link's quote is near
+    for (; from < near; ++from)
+      if (data_[from] == byte) return from;
+    if (from >= size_) return size_;
     const void* hit = std::memchr(data_ + from, byte, static_cast<std::size_t>(size_ - from));
     return hit ? static_cast<const std::uint8_t*>(hit) - data_ : size_;
   }
 
   // First position k in [from, limit) where every probe matches; limit when none. Filters
-  // on the probes nearest and farthest apart, then tests them all.
+  // on its two rarest probes, then tests them all.
   PagePos Find(PagePos from, PagePos limit, const ProbeList& probes) const {
+    return Find(from, limit, probes, ChooseProbes(probes));
+  }
+
+  PagePos Find(PagePos from, PagePos limit, const ProbeList& probes,
+               const ProbeChoice& choice) const {
     from = std::max<PagePos>(from, 0);
     limit = std::min(limit, size_);
     if (from >= limit) return limit;
     if (probes.empty()) return from;
-    Probe first = probes[0], last = probes[0];
-    for (const Probe& probe : probes) {
-      if (probe.offset < first.offset) first = probe;
-      if (probe.offset > last.offset) last = probe;
-    }
-    const PagePos d = last.offset - first.offset;
-    // Candidate c is the position of `first`; both c and c + d lie on the page.
-    PagePos c = std::max<PagePos>(from + first.offset, 0);
-    const PagePos cEnd = std::min(limit + first.offset, size_ - d);
+    const Probe rare = choice.rare, other = choice.other;
+    const PagePos lo = std::min(rare.offset, other.offset);
+    const ProbePair pair{static_cast<std::size_t>(rare.offset - lo),
+                         static_cast<std::size_t>(other.offset - lo), rare.byte, other.byte};
+    const PagePos d = std::max(rare.offset, other.offset) - lo;
+    // Candidate c is k + lo; c and c + d lie on the page.
+    PagePos c = std::max<PagePos>(from + lo, 0);
+    const PagePos cEnd = std::min(limit + lo, size_ - d);
     while (c < cEnd) {
       const PagePos at =
-          d == 0 ? Find(c, first.byte)
+          d == 0 ? Find(c, cEnd, rare.byte)
                  : static_cast<PagePos>(FindPair(data_, static_cast<std::size_t>(c),
-                                                 static_cast<std::size_t>(cEnd),
-                                                 static_cast<std::size_t>(d), first.byte, last.byte));
+                                                 static_cast<std::size_t>(cEnd), pair));
       if (at >= cEnd) break;
-      const PagePos k = at - first.offset;
+      const PagePos k = at - lo;
       if (Matches(k, probes)) return k;
       c = at + 1;
     }
     return limit;
   }
 
+  // First position in [from, to) holding `byte`; `to` when none.
+  PagePos Find(PagePos from, PagePos to, std::uint8_t byte) const {
+    if (from >= to) return to;
+    const void* hit = std::memchr(data_ + from, byte, static_cast<std::size_t>(to - from));
+    return hit ? static_cast<const std::uint8_t*>(hit) - data_ : to;
+  }
+
   // Nearest position at or before `pos` holding `byte`; -1 when none.
   PagePos FindBack(PagePos pos, std::uint8_t byte) const {
     pos = std::min(pos, size_ - 1);
     if (pos < 0) return -1;
-    const void* hit = memrchr(data_, byte, static_cast<std::size_t>(pos + 1));
+    const PagePos near = std::max<PagePos>(pos - kNear, -1);  // a link's bracket is near
+    for (PagePos k = pos; k > near; --k)
+      if (data_[k] == byte) return k;
+    if (near < 0) return -1;
+    const void* hit = memrchr(data_, byte, static_cast<std::size_t>(near + 1));
     return hit ? static_cast<const std::uint8_t*>(hit) - data_ : -1;
   }
 
@@ -250,6 +462,15 @@ class Page {
   const std::uint8_t* data_;
   PagePos size_;
 };
+
+// The link bytes LinkCapture takes for a hit at `hit`.
+std::string_view CaptureAt(const Page& page, PagePos hit) {
+  const PagePos open = page.FindBack(hit, kLinkOpen);
+  if (open < 0) return {};
+  const PagePos from = open + 9;
+  if (from >= page.size()) return {};
+  return page.Bytes(from, page.Find(from, kQuote));
+}
 
 // The next match of one heading after a position, remembered: the answer `to` holds for
 // every query in [from, to] (no match in [from, to), a match at `to` or `to` is the end).
@@ -323,13 +544,36 @@ struct WalkRun {
   const Section* tail = nullptr;
 };
 
-struct PassMemo {
-  std::vector<SectionMemo> sections;
+// One heading a walk stops at, found by its rarest probe: `byte` at k + `offset`.
+struct WalkAnchor {
+  PagePos offset = 0;
+  std::uint8_t byte = 0;
+  PagePos otherOffset = 0;  // a second probe, tested before all of them
+  std::uint8_t other = 0;
+  const ProbeList* heading = nullptr;  // null: the walk's end, a BlockHeading
+};
+
+// What a walk looks for between lists: the headings and the BlockHeading that ends it.
+struct WalkStops {
+  std::vector<WalkAnchor> anchors;
+  ByteSet bytes;
+  PagePos minOffset = 0, maxOffset = 0;
+  bool everywhere = false;  // a heading without probes stands at every position
+};
+
+// What the walks of a one-walk pass share.
+struct WalkMemo {
+  WalkStops stops;
   std::map<PagePos, WalkRun> walked;
+};
+
+// Small while a pass has learnt nothing: most scans meet each block once.
+struct PassMemo {
+  int runs = 0;
   std::uint32_t seriesVersion = 0;
-  // One-walk candidates: a byte in [lo, hi] marked in `anchor`.
-  std::uint8_t lo = 0, hi = 255;
-  std::array<bool, 256> anchor{};
+  // The section searches remembered from the pass's second run on.
+  std::unique_ptr<SectionMemo[]> sections;
+  std::unique_ptr<WalkMemo> walk;
 };
 
 class Engine {
@@ -338,14 +582,22 @@ class Engine {
       : page_(workPage), seriesText_(seriesText), sink_(sink) {}
 
   ScanOutcome Run(const ScanPlan& plan) {
-    memos_.resize(plan.blocks.size());
-    for (std::size_t b = 0; b < plan.blocks.size(); ++b) Prepare(plan.blocks[b], memos_[b]);
-    for (PagePos i = page_.Find(0, page_.size(), kBlockHeading); i < page_.size();
-         i = page_.Find(i + 1, page_.size(), kBlockHeading)) {
+    std::array<PassMemo, 3> few;
+    std::vector<PassMemo> many;
+    PassMemo* memos = few.data();
+    if (plan.blocks.size() > few.size()) {
+      many.resize(plan.blocks.size());
+      memos = many.data();
+    }
+    static constexpr ProbeChoice kBlockChoice = ChooseProbes(kBlockHeading);
+    for (PagePos i = page_.Find(0, page_.size(), kBlockHeading, kBlockChoice); i < page_.size();
+         i = page_.Find(i + 1, page_.size(), kBlockHeading, kBlockChoice)) {
       for (std::size_t b = 0; b < plan.blocks.size(); ++b) {
         const BlockPass& pass = plan.blocks[b];
         if (!IsYear(i, pass.year)) continue;
-        PassMemo& memo = memos_[b];
+        PassMemo& memo = memos[b];
+        if (memo.runs++ > 0 && !memo.sections)
+          memo.sections = std::make_unique<SectionMemo[]>(pass.sections.size());
         if (memo.seriesVersion != seriesVersion_) Forget(pass, memo);
         const bool decided =
             pass.order == SectionOrder::OneWalk ? Walk(pass, memo, i) : InTurn(pass, memo, i);
@@ -355,39 +607,57 @@ class Engine {
     return outcome_;
   }
 
-  std::string& CapturedLink() { return capturedLink_; }
+  // The link of the deciding capture: bytes of the work page.
+  std::string_view CapturedLink() const { return capturedLink_; }
   std::uint8_t State() const { return outcome_.state; }
 
  private:
-  void Prepare(const BlockPass& pass, PassMemo& memo) {
-    memo.sections.resize(pass.sections.size());
-    memo.seriesVersion = seriesVersion_;
-    if (pass.order != SectionOrder::OneWalk) return;
-    int lo = 255, hi = 0;
-    const auto mark = [&](const ProbeList& probes) {
+  static SectionMemo* MemoOf(PassMemo& memo, std::size_t s) {
+    return memo.sections ? &memo.sections[s] : nullptr;
+  }
+
+  WalkMemo& WalkMemoOf(const BlockPass& pass, PassMemo& memo) {
+    if (memo.walk) return *memo.walk;
+    memo.walk = std::make_unique<WalkMemo>();
+    WalkStops& stops = memo.walk->stops;
+    stops.anchors.reserve(pass.sections.size() + 1);
+    const auto add = [&](const ProbeList& probes, const ProbeList* heading) {
+      if (probes.empty()) {
+        stops.everywhere = true;
+        return;
+      }
+      Probe rare = probes[0];
       for (const Probe& probe : probes)
-        if (probe.offset == 0) {
-          memo.anchor[probe.byte] = true;
-          lo = std::min<int>(lo, probe.byte);
-          hi = std::max<int>(hi, probe.byte);
-          return;
-        }
-      memo.anchor.fill(true);  // no byte of its own at the position: every byte may start it
-      lo = 0;
-      hi = 255;
+        if (kCommonness[probe.byte] < kCommonness[rare.byte]) rare = probe;
+      Probe other = probes[0].offset == rare.offset && probes.size() > 1 ? probes[1] : probes[0];
+      for (const Probe& probe : probes)
+        if (probe.offset != rare.offset && kCommonness[probe.byte] < kCommonness[other.byte])
+          other = probe;
+      stops.anchors.push_back({rare.offset, rare.byte, other.offset, other.byte, heading});
+      stops.bytes.Add(rare.byte, other.offset - rare.offset, other.byte);
     };
-    mark(kBlockHeading);
-    for (const Section& section : pass.sections) mark(section.heading);
-    memo.lo = static_cast<std::uint8_t>(lo);
-    memo.hi = static_cast<std::uint8_t>(hi);
+    ProbeList end = kBlockHeading;
+    end = ProbeList{end[0], end[1], end[2], end[3],
+                    Probe(kYearTensAt, static_cast<std::uint8_t>(pass.walkEnd.tens)),
+                    Probe(kYearUnitsAt, static_cast<std::uint8_t>(pass.walkEnd.units))};
+    add(end, nullptr);
+    for (const Section& section : pass.sections) add(section.heading, &section.heading);
+    if (!stops.anchors.empty()) {
+      stops.minOffset = stops.maxOffset = stops.anchors[0].offset;
+      for (const WalkAnchor& a : stops.anchors) {
+        stops.minOffset = std::min(stops.minOffset, a.offset);
+        stops.maxOffset = std::max(stops.maxOffset, a.offset);
+      }
+    }
+    return *memo.walk;
   }
 
   // The series letters changed: what was learnt with the old ones no longer holds.
   void Forget(const BlockPass& pass, PassMemo& memo) {
-    for (SectionMemo& section : memo.sections) section.series.valid = false;
-    memo.walked.clear();
+    if (memo.sections)
+      for (std::size_t s = 0; s < pass.sections.size(); ++s) memo.sections[s].series.valid = false;
+    if (memo.walk) memo.walk->walked.clear();
     memo.seriesVersion = seriesVersion_;
-    (void)pass;
   }
 
   bool IsYear(PagePos block, YearDigits year) const {
@@ -406,14 +676,19 @@ class Engine {
            (section.letters != LetterSource::PrivateCarOrder || seriesSettled_);
   }
 
+  PagePos NextHeading(const Section& section, SectionMemo* sm, PagePos k) const {
+    return sm ? sm->heading.Next(page_, section.heading, k)
+              : page_.Find(k, page_.size(), section.heading);
+  }
+
   // Each section in turn from block + 27; each searches the first list it admits.
   bool InTurn(const BlockPass& pass, PassMemo& memo, PagePos block) {
     for (std::size_t s = 0; s < pass.sections.size(); ++s) {
       const Section& section = pass.sections[s];
-      SectionMemo& sm = memo.sections[s];
+      SectionMemo* sm = MemoOf(memo, s);
       PagePos k = block + kSectionsStart;
       while (!Dead(section)) {
-        const PagePos heading = sm.heading.Next(page_, section.heading, k);
+        const PagePos heading = NextHeading(section, sm, k);
         if (heading >= page_.size()) break;
         const Letters letters = TakeLetters(section);
         const PagePos start = SeriesStart(section, sm, heading);
@@ -439,8 +714,11 @@ class Engine {
       const Section* caption;
     };
     std::vector<NewRun> runs;
+    runs.reserve(16);
     const Section* tail = nullptr;
     const std::uint32_t version = seriesVersion_;
+    WalkMemo& walk = WalkMemoOf(pass, memo);
+    const WalkStops& stops = walk.stops;
     PagePos k = block + kSectionsStart;
     PagePos runStart = k;
     const auto close = [&](PagePos end, const Section* caption) {
@@ -451,17 +729,17 @@ class Engine {
         close(page_.size() - 1, nullptr);
         break;
       }
-      if (seriesVersion_ != version) memo.walked.clear();
+      if (seriesVersion_ != version) walk.walked.clear();
       PagePos visited = page_.size();
-      auto after = memo.walked.upper_bound(k);
-      if (after != memo.walked.begin() && std::prev(after)->second.end >= k) {
+      auto after = walk.walked.upper_bound(k);
+      if (after != walk.walked.begin() && std::prev(after)->second.end >= k) {
         close(k - 1, nullptr);
         tail = std::prev(after)->second.tail;
         if (tail) ShowCaption(*tail);  // the last caption of the way on
         break;
       }
-      if (after != memo.walked.end()) visited = std::min(visited, after->first);
-      const PagePos next = NextWalkStop(pass, memo, k, visited);
+      if (after != walk.walked.end()) visited = std::min(visited, after->first);
+      const PagePos next = NextWalkStop(pass, stops, k, visited);
       if (next >= visited) {
         k = visited;
         continue;
@@ -477,10 +755,11 @@ class Engine {
       for (std::size_t s = 0; s < pass.sections.size(); ++s) {
         const Section& section = pass.sections[s];
         if (!page_.Matches(k, section.heading)) continue;
+        SectionMemo* sm = MemoOf(memo, s);
         const Letters letters = TakeLetters(section);
-        const PagePos start = SeriesStart(section, memo.sections[s], k);
+        const PagePos start = SeriesStart(section, sm, k);
         if (!Admits(section)) continue;
-        const SeriesEnd end = Series(section, memo.sections[s], letters, start);
+        const SeriesEnd end = Series(section, sm, letters, start);
         if (end.decided) return true;
         if (end.hit && section.WritesCaption()) caption = &section;
         k = end.end;
@@ -495,27 +774,39 @@ class Engine {
     if (seriesVersion_ != version) return false;  // learnt with letters that changed
     for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
       if (run->caption && !tail) tail = run->caption;
-      memo.walked.emplace(run->start, WalkRun{run->end, tail});
+      walk.walked.emplace(run->start, WalkRun{run->end, tail});
     }
     return false;
   }
 
   // First position in [k, limit) where the walk end or a section heading stands; limit
-  // when none.
-  PagePos NextWalkStop(const BlockPass& pass, const PassMemo& memo, PagePos k, PagePos limit) {
+  // when none. A heading at c shows by its anchor byte at c + offset, so a later anchor may
+  // still show an earlier heading: the search goes on to the best position + maxOffset.
+  PagePos NextWalkStop(const BlockPass& pass, const WalkStops& stops, PagePos k, PagePos limit) {
+    if (k >= limit) return limit;
+    if (stops.everywhere) return k;
     const std::uint8_t* data = page_.data();
-    for (PagePos c = k; c < limit;) {
-      c = static_cast<PagePos>(FindRange(data, static_cast<std::size_t>(c),
-                                         static_cast<std::size_t>(limit), memo.lo, memo.hi));
-      if (c >= limit) break;
-      if (memo.anchor[data[c]]) {
-        if (IsBlockHeading(c, pass.walkEnd)) return c;
-        for (const Section& section : pass.sections)
-          if (page_.Matches(c, section.heading)) return c;
+    PagePos best = limit;
+    const PagePos qEnd = std::min(limit + stops.maxOffset, page_.size());
+    const auto visit = [&](std::size_t candidate) {
+      const auto q = static_cast<PagePos>(candidate);
+      const std::uint8_t byte = data[q];
+      for (const WalkAnchor& a : stops.anchors) {
+        const PagePos at = q - a.offset;
+        if (a.byte != byte || at < k || at >= best) continue;
+        const PagePos other = at + a.otherOffset;
+        if (other < 0 || other >= page_.size() || data[other] != a.other) continue;
+        if (a.heading ? page_.Matches(at, *a.heading) : IsBlockHeading(at, pass.walkEnd))
+          best = at;
       }
-      ++c;
-    }
-    return limit;
+      return static_cast<std::size_t>(std::min(qEnd, best + stops.maxOffset));
+    };
+    const PagePos from = std::max<PagePos>(k + stops.minOffset, 0);
+    if (from < qEnd)
+      EachOf(data, static_cast<std::size_t>(page_.size()), static_cast<std::size_t>(from),
+             static_cast<std::size_t>(qEnd), stops.bytes,
+             visit);
+    return best;
   }
 
   Letters TakeLetters(const Section& section) {
@@ -555,9 +846,10 @@ class Engine {
   }
 
   // The position where the list of a heading starts; the page end when it has none.
-  PagePos SeriesStart(const Section& section, SectionMemo& memo, PagePos heading) {
+  PagePos SeriesStart(const Section& section, SectionMemo* sm, PagePos heading) {
     if (section.listStart == ListStart::FromHeading) return heading + section.seriesStart;
-    const PagePos marker = memo.listMarker.Next(page_, section.listMarker, heading);
+    const PagePos marker = sm ? sm->listMarker.Next(page_, section.listMarker, heading)
+                              : page_.Find(heading, page_.size(), section.listMarker);
     return marker < page_.size() ? marker + section.seriesStart : page_.size();
   }
 
@@ -582,10 +874,11 @@ class Engine {
 
   // The series search from `start`, answered from what an earlier search of the same list
   // with the same letters found where it can be.
-  SeriesEnd Series(const Section& section, SectionMemo& sm, const Letters& letters,
+  SeriesEnd Series(const Section& section, SectionMemo* sm, const Letters& letters,
                    PagePos start) {
     start = std::max<PagePos>(start, 0);
-    SeriesMemo& memo = sm.series;
+    if (!sm) return Search(section, letters, start, page_.size());
+    SeriesMemo& memo = sm->series;
     if (memo.valid && memo.letters == letters && start <= memo.to) {
       SeriesEnd end{false, memo.to, memo.lastHit >= start};
       if (start < memo.from) {
@@ -647,9 +940,13 @@ class Engine {
   }
 
   void ShowCaption(const Section& section) {
-    std::string caption(section.captionPrefix);
-    caption += section.caption;
-    sink_.ShowCaption(caption);
+    if (section.captionPrefix.empty() || section.caption.empty()) {
+      sink_.ShowCaption(section.caption.empty() ? section.captionPrefix : section.caption);
+      return;
+    }
+    caption_.assign(section.captionPrefix);
+    caption_ += section.caption;
+    sink_.ShowCaption(caption_);
   }
 
   // A hit at h: lsFound, the caption, then the rules in order; true when one decides.
@@ -666,7 +963,7 @@ class Engine {
           outcome_.state = lsNotOnSite;
           break;
         case RuleOutcome::Capture:
-          capturedLink_ = LinkCapture(std::string_view(page_.Bytes(0, page_.size())), h);
+          capturedLink_ = CaptureAt(page_, h);
           outcome_.linkCaptured = true;
           outcome_.state = lsFound;
           break;
@@ -680,8 +977,8 @@ class Engine {
   std::string& seriesText_;
   ScanSink& sink_;
   ScanOutcome outcome_;
-  std::string capturedLink_;
-  std::vector<PassMemo> memos_;
+  std::string_view capturedLink_;
+  std::string caption_;
   PagePos lastHit_ = -1;
   std::optional<std::int32_t> plateNumber_;
   std::optional<std::string> plateUpper_;
@@ -690,8 +987,16 @@ class Engine {
   int settledSmallThird_ = -1;
 };
 
-bool StartsWith(const std::string& text, std::string_view prefix) {
-  return text.compare(0, prefix.size(), prefix) == 0;
+template <std::size_t N>
+bool StartsWith(const std::string& text, const char (&prefix)[N]) {
+  return text.size() >= N - 1 && std::memcmp(text.data(), prefix, N - 1) == 0;
+}
+
+// Puts `siteRoot` and then `slash` in front of `link`, in place: a link that keeps its
+// buffer from scan to scan needs no new memory.
+void Prepend(std::string& link, std::string_view siteRoot, bool slash) {
+  link.insert(std::size_t{0}, siteRoot.size() + (slash ? 1 : 0), '/');
+  std::copy(siteRoot.begin(), siteRoot.end(), link.begin());
 }
 
 }  // namespace
@@ -708,25 +1013,20 @@ ScanOutcome ScanTemplate(const ScanPlan& plan, std::string_view workPage, std::s
     throw;
   }
   LookupState = outcome.state;
-  if (outcome.linkCaptured) FoundLink = std::move(engine.CapturedLink());
+  if (outcome.linkCaptured) FoundLink.assign(engine.CapturedLink());
   LinkCompletion(FoundLink, siteRoot);
   return outcome;
 }
 
 std::string LinkCapture(std::string_view bytes, PagePos hit) {
-  const Page page(bytes);
-  const PagePos open = page.FindBack(hit, kLinkOpen);
-  if (open < 0) return {};
-  const PagePos from = open + 9;
-  if (from >= page.size()) return {};
-  return std::string(page.Bytes(from, page.Find(from, kQuote)));
+  return std::string(CaptureAt(Page(bytes), hit));
 }
 
 void LinkCompletion(std::string& link, std::string_view siteRoot) {
   if (link.empty() || link[0] == 'h') return;
-  if (StartsWith(link, "img/")) link = std::string(siteRoot) + "/" + link;
-  if (StartsWith(link, "/img")) link = std::string(siteRoot) + link;
-  if (StartsWith(link, "/MiddleA")) link = std::string(siteRoot) + link;
+  if (StartsWith(link, "img/")) Prepend(link, siteRoot, true);
+  if (StartsWith(link, "/img")) Prepend(link, siteRoot, false);
+  if (StartsWith(link, "/MiddleA")) Prepend(link, siteRoot, false);
 }
 
 std::string_view NotOnSiteMessage() { return W1251_SV("Этой серии еще нет на сайте!"); }
@@ -744,3 +1044,6 @@ std::string ScanReportText(const ScanOutcome& outcome, std::string_view foundLin
       return std::string(NotOnSiteMessage());
   }
 }
+
+// Declared where the tests need it: the portable filters on a machine with AVX2 too.
+void ScanUsePlainFilters(bool plain) { plainFilters = plain; }

@@ -5,11 +5,25 @@
 #include <algorithm>
 #include <random>
 
+#include "ScanFilterSwitch.h"
 #include "ScanTestSupport.h"
 #include "ShapePlans.h"
 #include "scans/plans/AllPlans.h"
 
 using namespace scantest;
+
+// The agreement tests run on the engine's vector byte filters and on its portable ones (the
+// only ones where the processor lacks the vector instructions).
+class FilterPathTest : public testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override { ScanUsePlainFilters(GetParam()); }
+  void TearDown() override { ScanUsePlainFilters(false); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Filters, FilterPathTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "Portable" : "Vector");
+                         });
 
 namespace {
 
@@ -112,7 +126,7 @@ TEST(ScanTemplateTest, ResetsLookupStateAndKeepsFoundLinkWithoutACapture) {
 }
 
 // The engine skips ahead with memchr; it must agree with the plain walk on every page.
-TEST(ScanTemplateTest, AgreesWithThePlainWalkOnRandomPages) {
+TEST_P(FilterPathTest, AgreesWithThePlainWalkOnRandomPages) {
   std::vector<const ScanPlan*> plans(AllScanPlans.begin(), AllScanPlans.end());
   plans.insert(plans.end(), shape_plans::All.begin(), shape_plans::All.end());
   const auto tokens = PageTokens(plans);
@@ -211,7 +225,7 @@ TEST(ScanPlanTableTest, EachTrailerHeadingPassesOnlyItsOwnRow) {
 }
 
 // The scans search the whole page: a list beyond the first 100000 bytes is found.
-TEST(ScanTemplateTest, SearchesBeyondTheFirstHundredThousandBytes) {
+TEST_P(FilterPathTest, SearchesBeyondTheFirstHundredThousandBytes) {
   std::string page = Top() + std::string(120000, ' ') + Block("1958") + Heading("Мотоциклы:") +
                      Linked("АБВ", "img/far.jpg") + End();
   std::string disagreement;
@@ -278,7 +292,7 @@ std::string EveryHeadingWithList(const std::string& entry, bool closed) {
 
 // Thousands of block headings of every year, bare or each with sections and lists; what a
 // search from an earlier block found must hold for the later ones.
-TEST(ScanTemplateTest, HeadingPagesAgreeWithThePlainWalk) {
+TEST_P(FilterPathTest, HeadingPagesAgreeWithThePlainWalk) {
   const std::string undecided = Plain("АБВ") + Plain("АБ");
   const std::string linked = Linked("АБВ", "img/a.jpg") + Linked("АБ", "img/b.jpg");
   struct Case {
@@ -303,7 +317,7 @@ TEST(ScanTemplateTest, HeadingPagesAgreeWithThePlainWalk) {
 }
 
 // A normal page repeated: every block stands many times, the first copy decides or not.
-TEST(ScanTemplateTest, ARepeatedPageAgreesWithThePlainWalk) {
+TEST_P(FilterPathTest, ARepeatedPageAgreesWithThePlainWalk) {
   std::string once = Top();
   for (const char* year : kYears)
     once += Block(year) + EveryHeadingWithList(Plain("ВГ") + CommaAfter("ЖЖЖ"), true);
@@ -316,15 +330,17 @@ TEST(ScanTemplateTest, ARepeatedPageAgreesWithThePlainWalk) {
 }
 
 // Random pages whose blocks repeat: the later blocks meet what the earlier ones searched.
-TEST(ScanTemplateTest, AgreesWithThePlainWalkOnRandomRepeatedBlocks) {
+TEST_P(FilterPathTest, AgreesWithThePlainWalkOnRandomRepeatedBlocks) {
   const auto plans = EveryPlan();
   const auto tokens = PageTokens(plans);
   const std::vector<std::string> series = {Cp("АБВ"), Cp("АБ"), Cp("аБВ"), Cp("ВГ")};
   const std::vector<std::string> plates = {Cp("30 00 АБ"), Cp("30 01 АБ"), Cp("00 01 ВГ"),
                                            Cp("ав 12 АБ")};
   std::mt19937 rng(1958);
+  // The portable filters take a third of the rounds: the sanitizer run stays short.
+  const int rounds = GetParam() ? 200 : 600;
   int found = 0;
-  for (int round = 0; round < 600; ++round) {
+  for (int round = 0; round < rounds; ++round) {
     const std::string page = RepeatedBlocksPage(rng, tokens, 3 + round % 5, 4 + round % 9);
     const ScanPlan& plan = *plans[round % plans.size()];
     std::string disagreement;
@@ -333,7 +349,25 @@ TEST(ScanTemplateTest, AgreesWithThePlainWalkOnRandomRepeatedBlocks) {
     ASSERT_EQ(disagreement, "") << plan.name << " round " << round << "\n" << Utf8(page);
     found += run.outcome.state != lsNotOnSite;
   }
-  EXPECT_GT(found, 100);
+  EXPECT_GT(found, rounds / 6);
+}
+
+// The filters read 32 and 128 bytes at a time from aligned places: a block, a heading, a list
+// entry and its end marker at every distance from the page start and end agree with the walk.
+TEST_P(FilterPathTest, AgreesAtEveryAlignment) {
+  const std::string list = Block("1958") + Heading("Мотоциклы:") + Plain("ЖЖЖ") +
+                           Linked("АБВ", "img/a.jpg") + End() + Block("1977");
+  for (std::size_t shift = 0; shift < 160; ++shift)
+    for (const std::string& page :
+         {std::string(shift, 'x') + list, list + std::string(shift, 'x'),
+          std::string(shift, 'x') + Block("1958") + EveryHeadingWithList(Plain("АБВ"), shift % 2) +
+              Block("1977")}) {
+      for (const ScanPlan* plan : EveryPlan()) {
+        std::string disagreement;
+        RunScan(*plan, page, Cp(shift % 3 ? "АБВ" : "АБ"), Cp("30 00 АБ"), &disagreement);
+        ASSERT_EQ(disagreement, "") << plan->name << " shift " << shift;
+      }
+    }
 }
 
 }  // namespace
