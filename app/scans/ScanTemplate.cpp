@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -371,7 +370,7 @@ class Page {
   PagePos size() const { return size_; }
   const std::uint8_t* data() const { return data_; }
 
-  // Bytes looked at one by one before a search hands over to the library.
+  // Bytes a backward search looks at before it reads the rest.
   static constexpr PagePos kNear = 64;
 
   bool Holds(PagePos pos, std::uint8_t byte) const {
@@ -393,10 +392,6 @@ class Page {
   // First position at or after `from` (and below the end) holding `byte`; size() when none.
   PagePos Find(PagePos from, std::uint8_t byte) const {
     from = std::max<PagePos>(from, 0);
-    if (from >= size_) return size_;
-    const PagePos near = std::min(from + kNear, size_);  // a link's quote is near
-    for (; from < near; ++from)
-      if (data_[from] == byte) return from;
     if (from >= size_) return size_;
     const void* hit = std::memchr(data_ + from, byte, static_cast<std::size_t>(size_ - from));
     return hit ? static_cast<const std::uint8_t*>(hit) - data_ : size_;
@@ -442,15 +437,16 @@ class Page {
     return hit ? static_cast<const std::uint8_t*>(hit) - data_ : to;
   }
 
-  // Nearest position at or before `pos` holding `byte`; -1 when none.
+  // Nearest position at or before `pos` holding `byte`; -1 when none. A link's bracket is
+  // near: the bytes just before `pos` are searched first.
   PagePos FindBack(PagePos pos, std::uint8_t byte) const {
     pos = std::min(pos, size_ - 1);
     if (pos < 0) return -1;
-    const PagePos near = std::max<PagePos>(pos - kNear, -1);  // a link's bracket is near
-    for (PagePos k = pos; k > near; --k)
-      if (data_[k] == byte) return k;
-    if (near < 0) return -1;
-    const void* hit = memrchr(data_, byte, static_cast<std::size_t>(near + 1));
+    const PagePos near = std::max<PagePos>(pos + 1 - kNear, 0);
+    if (const void* hit = memrchr(data_ + near, byte, static_cast<std::size_t>(pos + 1 - near)))
+      return static_cast<const std::uint8_t*>(hit) - data_;
+    if (near == 0) return -1;
+    const void* hit = memrchr(data_, byte, static_cast<std::size_t>(near));
     return hit ? static_cast<const std::uint8_t*>(hit) - data_ : -1;
   }
 
@@ -536,10 +532,36 @@ struct SectionMemo {
   SeriesMemo series;
 };
 
+// A list kept in place up to N items, on the heap beyond.
+template <class T, std::size_t N>
+class SmallList {
+ public:
+  void push_back(const T& item) {
+    if (size_ < N) {
+      few_[size_] = item;
+    } else {
+      if (size_ == N) many_.assign(few_.begin(), few_.end());
+      many_.push_back(item);
+    }
+    ++size_;
+  }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  const T* begin() const { return size_ <= N ? few_.data() : many_.data(); }
+  const T* end() const { return begin() + size_; }
+  const T& operator[](std::size_t i) const { return begin()[i]; }
+
+ private:
+  std::array<T, N> few_{};
+  std::vector<T> many_;
+  std::size_t size_ = 0;
+};
+
 // The positions one-walks of a pass have started an iteration at, as runs [start, end]:
 // a walk from any of them goes on exactly as the walk that made the run, and the last
 // caption written on that way on is `tail`.
 struct WalkRun {
+  PagePos start = 0;
   PagePos end = 0;
   const Section* tail = nullptr;
 };
@@ -555,7 +577,7 @@ struct WalkAnchor {
 
 // What a walk looks for between lists: the headings and the BlockHeading that ends it.
 struct WalkStops {
-  std::vector<WalkAnchor> anchors;
+  SmallList<WalkAnchor, 16> anchors;
   ByteSet bytes;
   PagePos minOffset = 0, maxOffset = 0;
   bool everywhere = false;  // a heading without probes stands at every position
@@ -564,7 +586,7 @@ struct WalkStops {
 // What the walks of a one-walk pass share.
 struct WalkMemo {
   WalkStops stops;
-  std::map<PagePos, WalkRun> walked;
+  std::vector<WalkRun> walked;  // by start, disjoint
 };
 
 // Small while a pass has learnt nothing: most scans meet each block once.
@@ -620,7 +642,6 @@ class Engine {
     if (memo.walk) return *memo.walk;
     memo.walk = std::make_unique<WalkMemo>();
     WalkStops& stops = memo.walk->stops;
-    stops.anchors.reserve(pass.sections.size() + 1);
     const auto add = [&](const ProbeList& probes, const ProbeList* heading) {
       if (probes.empty()) {
         stops.everywhere = true;
@@ -713,8 +734,7 @@ class Engine {
       PagePos start, end;
       const Section* caption;
     };
-    std::vector<NewRun> runs;
-    runs.reserve(16);
+    SmallList<NewRun, 16> runs;
     const Section* tail = nullptr;
     const std::uint32_t version = seriesVersion_;
     WalkMemo& walk = WalkMemoOf(pass, memo);
@@ -731,14 +751,16 @@ class Engine {
       }
       if (seriesVersion_ != version) walk.walked.clear();
       PagePos visited = page_.size();
-      auto after = walk.walked.upper_bound(k);
-      if (after != walk.walked.begin() && std::prev(after)->second.end >= k) {
+      const auto after = std::upper_bound(
+          walk.walked.begin(), walk.walked.end(), k,
+          [](PagePos at, const WalkRun& run) { return at < run.start; });
+      if (after != walk.walked.begin() && std::prev(after)->end >= k) {
         close(k - 1, nullptr);
-        tail = std::prev(after)->second.tail;
+        tail = std::prev(after)->tail;
         if (tail) ShowCaption(*tail);  // the last caption of the way on
         break;
       }
-      if (after != walk.walked.end()) visited = std::min(visited, after->first);
+      if (after != walk.walked.end()) visited = std::min(visited, after->start);
       const PagePos next = NextWalkStop(pass, stops, k, visited);
       if (next >= visited) {
         k = visited;
@@ -772,9 +794,14 @@ class Engine {
       }
     }
     if (seriesVersion_ != version) return false;  // learnt with letters that changed
-    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
-      if (run->caption && !tail) tail = run->caption;
-      walk.walked.emplace(run->start, WalkRun{run->end, tail});
+    for (std::size_t r = runs.size(); r-- > 0;) {
+      const NewRun& run = runs[r];
+      if (run.caption && !tail) tail = run.caption;
+      const auto at = std::lower_bound(
+          walk.walked.begin(), walk.walked.end(), run.start,
+          [](const WalkRun& old, PagePos start) { return old.start < start; });
+      if (at == walk.walked.end() || at->start != run.start)
+        walk.walked.insert(at, WalkRun{run.start, run.end, tail});
     }
     return false;
   }
