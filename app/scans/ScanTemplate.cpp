@@ -243,10 +243,14 @@ VELLMARK_AVX2 std::size_t Avx2Stops(const std::uint8_t* p, std::size_t size, std
   return ScalarStops(p, size, c, to, s);
 }
 
-// Any of the set's bytes at each of 32 positions.
+// Any of the set's first N bytes at each of 32 positions.
+template <std::size_t N>
 VELLMARK_AVX2_INLINE __m256i AnyOf(__m256i x, __m256i v0, __m256i v1, __m256i v2, __m256i v3) {
-  return Or4(_mm256_cmpeq_epi8(x, v0), _mm256_cmpeq_epi8(x, v1), _mm256_cmpeq_epi8(x, v2),
-             _mm256_cmpeq_epi8(x, v3));
+  __m256i any = _mm256_cmpeq_epi8(x, v0);
+  if constexpr (N > 1) any = _mm256_or_si256(any, _mm256_cmpeq_epi8(x, v1));
+  if constexpr (N > 2) any = _mm256_or_si256(any, _mm256_cmpeq_epi8(x, v2));
+  if constexpr (N > 3) any = _mm256_or_si256(any, _mm256_cmpeq_epi8(x, v3));
+  return any;
 }
 
 // The positions among 32 at `at` (x: where a byte of the set stands) where a companion
@@ -269,8 +273,8 @@ VELLMARK_AVX2_INLINE std::uint32_t WithCompanion(const std::uint8_t* p, std::siz
   return Mask(keep);
 }
 
-// Up to four bytes; a set of fewer repeats its first.
-template <class Visit>
+// The first N bytes of the set (N its size, at most four).
+template <std::size_t N, class Visit>
 VELLMARK_AVX2 void Avx2EachOf(const std::uint8_t* p, std::size_t size, std::size_t from,
                               std::size_t bound, const ByteSet& set, Visit& visit) {
   const auto byte = [&](std::size_t i) {
@@ -282,7 +286,7 @@ VELLMARK_AVX2 void Avx2EachOf(const std::uint8_t* p, std::size_t size, std::size
   std::size_t c = from;
   if (c + 32 <= bound) {  // then the loop reads aligned
     const std::size_t next = c + 32 - Misalignment(p + c);
-    for (std::uint32_t m = Mask(AnyOf(Load(p + c), v0, v1, v2, v3)); m; m &= m - 1) {
+    for (std::uint32_t m = Mask(AnyOf<N>(Load(p + c), v0, v1, v2, v3)); m; m &= m - 1) {
       const std::size_t q = c + static_cast<std::size_t>(__builtin_ctz(m));
       if (q >= next) break;
       if (q >= bound) return;
@@ -291,8 +295,8 @@ VELLMARK_AVX2 void Avx2EachOf(const std::uint8_t* p, std::size_t size, std::size
     c = next;
   }
   for (; c + 64 <= bound; c += 64) {
-    const __m256i x0 = AnyOf(Load(p + c), v0, v1, v2, v3);
-    const __m256i x1 = AnyOf(Load(p + c + 32), v0, v1, v2, v3);
+    const __m256i x0 = AnyOf<N>(Load(p + c), v0, v1, v2, v3);
+    const __m256i x1 = AnyOf<N>(Load(p + c + 32), v0, v1, v2, v3);
     if (None(_mm256_or_si256(x0, x1))) continue;
     const std::uint32_t m0 = None(x0) ? 0 : WithCompanion(p, size, c, x0, v, set);
     const std::uint32_t m1 = None(x1) ? 0 : WithCompanion(p, size, c + 32, x1, v, set);
@@ -333,8 +337,13 @@ template <class Visit>
 void EachOf(const std::uint8_t* p, std::size_t size, std::size_t from, std::size_t bound,
             const ByteSet& set, Visit& visit) {
 #ifdef VELLMARK_SCAN_AVX2
-  if (set.count <= set.bytes.size() && UseAvx2())
-    return Avx2EachOf(p, size, from, bound, set, visit);
+  if (UseAvx2()) switch (set.count) {
+      case 1: return Avx2EachOf<1>(p, size, from, bound, set, visit);
+      case 2: return Avx2EachOf<2>(p, size, from, bound, set, visit);
+      case 3: return Avx2EachOf<3>(p, size, from, bound, set, visit);
+      case 4: return Avx2EachOf<4>(p, size, from, bound, set, visit);
+      default: break;
+    }
 #else
   (void)size;
 #endif
