@@ -901,6 +901,13 @@ class Engine {
     return InRange(section, *plateNumber_);
   }
 
+  bool IsSectionEnd(PagePos k) const {
+    static_assert(kSectionEnd.size() == 3 && kSectionEnd[2].offset == 2);
+    const std::uint8_t* d = page_.data();
+    return k >= 0 && k + 2 < page_.size() && d[k] == kSectionEnd[0].byte &&
+           d[k + 1] == kSectionEnd[1].byte && d[k + 2] == kSectionEnd[2].byte;
+  }
+
   bool HitAt(PagePos k, const Letters& letters) const {
     for (std::size_t j = 0; j < letters.count; ++j)
       if (!page_.Holds(k + static_cast<PagePos>(j), static_cast<std::uint8_t>(letters.bytes[j])))
@@ -959,7 +966,7 @@ class Engine {
         result.hit = true;
         lastHit_ = k;
       }
-      if (page_.Matches(k, kSectionEnd)) {
+      if (IsSectionEnd(k)) {
         result.end = k;
         return result;
       }
@@ -1035,6 +1042,21 @@ void Prepend(std::string& link, std::string_view siteRoot, bool slash) {
   std::copy(siteRoot.begin(), siteRoot.end(), link.begin());
 }
 
+// link := LinkCompletion(captured), written once. With a root that starts other than '/',
+// at most one of the three prefixes applies (they differ in their first two bytes).
+void CompleteInto(std::string& link, std::string_view captured, std::string_view siteRoot) {
+  const auto starts = [&](std::string_view prefix) { return captured.starts_with(prefix); };
+  if (siteRoot.empty() || siteRoot[0] == '/' || captured.empty() || captured[0] == 'h' ||
+      !(starts("img/") || starts("/img") || starts("/MiddleA"))) {
+    link.assign(captured);
+    LinkCompletion(link, siteRoot);
+    return;
+  }
+  link.assign(siteRoot);
+  if (captured[0] != '/') link += '/';
+  link.append(captured);
+}
+
 }  // namespace
 
 ScanOutcome ScanTemplate(const ScanPlan& plan, std::string_view workPage, std::string& seriesText,
@@ -1049,8 +1071,10 @@ ScanOutcome ScanTemplate(const ScanPlan& plan, std::string_view workPage, std::s
     throw;
   }
   LookupState = outcome.state;
-  if (outcome.linkCaptured) FoundLink.assign(engine.CapturedLink());
-  LinkCompletion(FoundLink, siteRoot);
+  if (outcome.linkCaptured)
+    CompleteInto(FoundLink, engine.CapturedLink(), siteRoot);
+  else
+    LinkCompletion(FoundLink, siteRoot);
   return outcome;
 }
 
