@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -244,10 +243,14 @@ VELLMARK_AVX2 std::size_t Avx2Stops(const std::uint8_t* p, std::size_t size, std
   return ScalarStops(p, size, c, to, s);
 }
 
-// Any of the set's bytes at each of 32 positions.
+// Any of the set's first N bytes at each of 32 positions.
+template <std::size_t N>
 VELLMARK_AVX2_INLINE __m256i AnyOf(__m256i x, __m256i v0, __m256i v1, __m256i v2, __m256i v3) {
-  return Or4(_mm256_cmpeq_epi8(x, v0), _mm256_cmpeq_epi8(x, v1), _mm256_cmpeq_epi8(x, v2),
-             _mm256_cmpeq_epi8(x, v3));
+  __m256i any = _mm256_cmpeq_epi8(x, v0);
+  if constexpr (N > 1) any = _mm256_or_si256(any, _mm256_cmpeq_epi8(x, v1));
+  if constexpr (N > 2) any = _mm256_or_si256(any, _mm256_cmpeq_epi8(x, v2));
+  if constexpr (N > 3) any = _mm256_or_si256(any, _mm256_cmpeq_epi8(x, v3));
+  return any;
 }
 
 // The positions among 32 at `at` (x: where a byte of the set stands) where a companion
@@ -270,8 +273,8 @@ VELLMARK_AVX2_INLINE std::uint32_t WithCompanion(const std::uint8_t* p, std::siz
   return Mask(keep);
 }
 
-// Up to four bytes; a set of fewer repeats its first.
-template <class Visit>
+// The first N bytes of the set (N its size, at most four).
+template <std::size_t N, class Visit>
 VELLMARK_AVX2 void Avx2EachOf(const std::uint8_t* p, std::size_t size, std::size_t from,
                               std::size_t bound, const ByteSet& set, Visit& visit) {
   const auto byte = [&](std::size_t i) {
@@ -283,7 +286,7 @@ VELLMARK_AVX2 void Avx2EachOf(const std::uint8_t* p, std::size_t size, std::size
   std::size_t c = from;
   if (c + 32 <= bound) {  // then the loop reads aligned
     const std::size_t next = c + 32 - Misalignment(p + c);
-    for (std::uint32_t m = Mask(AnyOf(Load(p + c), v0, v1, v2, v3)); m; m &= m - 1) {
+    for (std::uint32_t m = Mask(AnyOf<N>(Load(p + c), v0, v1, v2, v3)); m; m &= m - 1) {
       const std::size_t q = c + static_cast<std::size_t>(__builtin_ctz(m));
       if (q >= next) break;
       if (q >= bound) return;
@@ -292,8 +295,8 @@ VELLMARK_AVX2 void Avx2EachOf(const std::uint8_t* p, std::size_t size, std::size
     c = next;
   }
   for (; c + 64 <= bound; c += 64) {
-    const __m256i x0 = AnyOf(Load(p + c), v0, v1, v2, v3);
-    const __m256i x1 = AnyOf(Load(p + c + 32), v0, v1, v2, v3);
+    const __m256i x0 = AnyOf<N>(Load(p + c), v0, v1, v2, v3);
+    const __m256i x1 = AnyOf<N>(Load(p + c + 32), v0, v1, v2, v3);
     if (None(_mm256_or_si256(x0, x1))) continue;
     const std::uint32_t m0 = None(x0) ? 0 : WithCompanion(p, size, c, x0, v, set);
     const std::uint32_t m1 = None(x1) ? 0 : WithCompanion(p, size, c + 32, x1, v, set);
@@ -334,8 +337,13 @@ template <class Visit>
 void EachOf(const std::uint8_t* p, std::size_t size, std::size_t from, std::size_t bound,
             const ByteSet& set, Visit& visit) {
 #ifdef VELLMARK_SCAN_AVX2
-  if (set.count <= set.bytes.size() && UseAvx2())
-    return Avx2EachOf(p, size, from, bound, set, visit);
+  if (UseAvx2()) switch (set.count) {
+      case 1: return Avx2EachOf<1>(p, size, from, bound, set, visit);
+      case 2: return Avx2EachOf<2>(p, size, from, bound, set, visit);
+      case 3: return Avx2EachOf<3>(p, size, from, bound, set, visit);
+      case 4: return Avx2EachOf<4>(p, size, from, bound, set, visit);
+      default: break;
+    }
 #else
   (void)size;
 #endif
@@ -371,7 +379,7 @@ class Page {
   PagePos size() const { return size_; }
   const std::uint8_t* data() const { return data_; }
 
-  // Bytes looked at one by one before a search hands over to the library.
+  // Bytes a backward search looks at before it reads the rest.
   static constexpr PagePos kNear = 64;
 
   bool Holds(PagePos pos, std::uint8_t byte) const {
@@ -393,10 +401,6 @@ class Page {
   // First position at or after `from` (and below the end) holding `byte`; size() when none.
   PagePos Find(PagePos from, std::uint8_t byte) const {
     from = std::max<PagePos>(from, 0);
-    if (from >= size_) return size_;
-    const PagePos near = std::min(from + kNear, size_);  // a link's quote is near
-    for (; from < near; ++from)
-      if (data_[from] == byte) return from;
     if (from >= size_) return size_;
     const void* hit = std::memchr(data_ + from, byte, static_cast<std::size_t>(size_ - from));
     return hit ? static_cast<const std::uint8_t*>(hit) - data_ : size_;
@@ -442,15 +446,16 @@ class Page {
     return hit ? static_cast<const std::uint8_t*>(hit) - data_ : to;
   }
 
-  // Nearest position at or before `pos` holding `byte`; -1 when none.
+  // Nearest position at or before `pos` holding `byte`; -1 when none. A link's bracket is
+  // near: the bytes just before `pos` are searched first.
   PagePos FindBack(PagePos pos, std::uint8_t byte) const {
     pos = std::min(pos, size_ - 1);
     if (pos < 0) return -1;
-    const PagePos near = std::max<PagePos>(pos - kNear, -1);  // a link's bracket is near
-    for (PagePos k = pos; k > near; --k)
-      if (data_[k] == byte) return k;
-    if (near < 0) return -1;
-    const void* hit = memrchr(data_, byte, static_cast<std::size_t>(near + 1));
+    const PagePos near = std::max<PagePos>(pos + 1 - kNear, 0);
+    if (const void* hit = memrchr(data_ + near, byte, static_cast<std::size_t>(pos + 1 - near)))
+      return static_cast<const std::uint8_t*>(hit) - data_;
+    if (near == 0) return -1;
+    const void* hit = memrchr(data_, byte, static_cast<std::size_t>(near));
     return hit ? static_cast<const std::uint8_t*>(hit) - data_ : -1;
   }
 
@@ -536,10 +541,36 @@ struct SectionMemo {
   SeriesMemo series;
 };
 
+// A list kept in place up to N items, on the heap beyond.
+template <class T, std::size_t N>
+class SmallList {
+ public:
+  void push_back(const T& item) {
+    if (size_ < N) {
+      few_[size_] = item;
+    } else {
+      if (size_ == N) many_.assign(few_.begin(), few_.end());
+      many_.push_back(item);
+    }
+    ++size_;
+  }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  const T* begin() const { return size_ <= N ? few_.data() : many_.data(); }
+  const T* end() const { return begin() + size_; }
+  const T& operator[](std::size_t i) const { return begin()[i]; }
+
+ private:
+  std::array<T, N> few_{};
+  std::vector<T> many_;
+  std::size_t size_ = 0;
+};
+
 // The positions one-walks of a pass have started an iteration at, as runs [start, end]:
 // a walk from any of them goes on exactly as the walk that made the run, and the last
 // caption written on that way on is `tail`.
 struct WalkRun {
+  PagePos start = 0;
   PagePos end = 0;
   const Section* tail = nullptr;
 };
@@ -555,7 +586,7 @@ struct WalkAnchor {
 
 // What a walk looks for between lists: the headings and the BlockHeading that ends it.
 struct WalkStops {
-  std::vector<WalkAnchor> anchors;
+  SmallList<WalkAnchor, 16> anchors;
   ByteSet bytes;
   PagePos minOffset = 0, maxOffset = 0;
   bool everywhere = false;  // a heading without probes stands at every position
@@ -564,7 +595,7 @@ struct WalkStops {
 // What the walks of a one-walk pass share.
 struct WalkMemo {
   WalkStops stops;
-  std::map<PagePos, WalkRun> walked;
+  std::vector<WalkRun> walked;  // by start, disjoint
 };
 
 // Small while a pass has learnt nothing: most scans meet each block once.
@@ -620,7 +651,6 @@ class Engine {
     if (memo.walk) return *memo.walk;
     memo.walk = std::make_unique<WalkMemo>();
     WalkStops& stops = memo.walk->stops;
-    stops.anchors.reserve(pass.sections.size() + 1);
     const auto add = [&](const ProbeList& probes, const ProbeList* heading) {
       if (probes.empty()) {
         stops.everywhere = true;
@@ -713,8 +743,7 @@ class Engine {
       PagePos start, end;
       const Section* caption;
     };
-    std::vector<NewRun> runs;
-    runs.reserve(16);
+    SmallList<NewRun, 16> runs;
     const Section* tail = nullptr;
     const std::uint32_t version = seriesVersion_;
     WalkMemo& walk = WalkMemoOf(pass, memo);
@@ -731,14 +760,16 @@ class Engine {
       }
       if (seriesVersion_ != version) walk.walked.clear();
       PagePos visited = page_.size();
-      auto after = walk.walked.upper_bound(k);
-      if (after != walk.walked.begin() && std::prev(after)->second.end >= k) {
+      const auto after = std::upper_bound(
+          walk.walked.begin(), walk.walked.end(), k,
+          [](PagePos at, const WalkRun& run) { return at < run.start; });
+      if (after != walk.walked.begin() && std::prev(after)->end >= k) {
         close(k - 1, nullptr);
-        tail = std::prev(after)->second.tail;
+        tail = std::prev(after)->tail;
         if (tail) ShowCaption(*tail);  // the last caption of the way on
         break;
       }
-      if (after != walk.walked.end()) visited = std::min(visited, after->first);
+      if (after != walk.walked.end()) visited = std::min(visited, after->start);
       const PagePos next = NextWalkStop(pass, stops, k, visited);
       if (next >= visited) {
         k = visited;
@@ -772,9 +803,14 @@ class Engine {
       }
     }
     if (seriesVersion_ != version) return false;  // learnt with letters that changed
-    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
-      if (run->caption && !tail) tail = run->caption;
-      walk.walked.emplace(run->start, WalkRun{run->end, tail});
+    for (std::size_t r = runs.size(); r-- > 0;) {
+      const NewRun& run = runs[r];
+      if (run.caption && !tail) tail = run.caption;
+      const auto at = std::lower_bound(
+          walk.walked.begin(), walk.walked.end(), run.start,
+          [](const WalkRun& old, PagePos start) { return old.start < start; });
+      if (at == walk.walked.end() || at->start != run.start)
+        walk.walked.insert(at, WalkRun{run.start, run.end, tail});
     }
     return false;
   }
@@ -865,6 +901,13 @@ class Engine {
     return InRange(section, *plateNumber_);
   }
 
+  bool IsSectionEnd(PagePos k) const {
+    static_assert(kSectionEnd.size() == 3 && kSectionEnd[2].offset == 2);
+    const std::uint8_t* d = page_.data();
+    return k >= 0 && k + 2 < page_.size() && d[k] == kSectionEnd[0].byte &&
+           d[k + 1] == kSectionEnd[1].byte && d[k + 2] == kSectionEnd[2].byte;
+  }
+
   bool HitAt(PagePos k, const Letters& letters) const {
     for (std::size_t j = 0; j < letters.count; ++j)
       if (!page_.Holds(k + static_cast<PagePos>(j), static_cast<std::uint8_t>(letters.bytes[j])))
@@ -923,7 +966,7 @@ class Engine {
         result.hit = true;
         lastHit_ = k;
       }
-      if (page_.Matches(k, kSectionEnd)) {
+      if (IsSectionEnd(k)) {
         result.end = k;
         return result;
       }
@@ -999,6 +1042,21 @@ void Prepend(std::string& link, std::string_view siteRoot, bool slash) {
   std::copy(siteRoot.begin(), siteRoot.end(), link.begin());
 }
 
+// link := LinkCompletion(captured), written once. With a root that starts other than '/',
+// at most one of the three prefixes applies (they differ in their first two bytes).
+void CompleteInto(std::string& link, std::string_view captured, std::string_view siteRoot) {
+  const auto starts = [&](std::string_view prefix) { return captured.starts_with(prefix); };
+  if (siteRoot.empty() || siteRoot[0] == '/' || captured.empty() || captured[0] == 'h' ||
+      !(starts("img/") || starts("/img") || starts("/MiddleA"))) {
+    link.assign(captured);
+    LinkCompletion(link, siteRoot);
+    return;
+  }
+  link.assign(siteRoot);
+  if (captured[0] != '/') link += '/';
+  link.append(captured);
+}
+
 }  // namespace
 
 ScanOutcome ScanTemplate(const ScanPlan& plan, std::string_view workPage, std::string& seriesText,
@@ -1013,8 +1071,10 @@ ScanOutcome ScanTemplate(const ScanPlan& plan, std::string_view workPage, std::s
     throw;
   }
   LookupState = outcome.state;
-  if (outcome.linkCaptured) FoundLink.assign(engine.CapturedLink());
-  LinkCompletion(FoundLink, siteRoot);
+  if (outcome.linkCaptured)
+    CompleteInto(FoundLink, engine.CapturedLink(), siteRoot);
+  else
+    LinkCompletion(FoundLink, siteRoot);
   return outcome;
 }
 

@@ -235,6 +235,27 @@ TEST_P(FilterPathTest, SearchesBeyondTheFirstHundredThousandBytes) {
   EXPECT_EQ(run.foundLink, "http://vellmark.test/img/far.jpg");
 }
 
+// A captured link is completed as LinkCompletion would complete it, for any site root.
+TEST(ScanTemplateTest, CompletesACapturedLinkAsLinkCompletionDoes) {
+  const char* const roots[] = {"http://vellmark.test", "", "/", "/img", "/MiddleA", "h", "img"};
+  const char* const links[] = {"img/a.jpg", "/img2/a.jpg", "/MiddleA/a.jpg", "http://o/a.jpg",
+                               "", "img2/a.jpg", "/content/"};
+  for (const char* root : roots)
+    for (const char* captured : links) {
+      const std::string page = Top() + Block("1958") + Heading("Мотоциклы:") +
+                               Linked("АБВ", captured) + End();
+      RecordingSink sink;
+      std::string series = Cp("АБВ");
+      FoundLink = "stale";
+      const ScanOutcome outcome = ScanTemplate(Black1958MotoPlan, page, series, root, sink);
+      ASSERT_TRUE(outcome.linkCaptured) << captured;
+      std::string expected = captured;
+      LinkCompletion(expected, root);
+      EXPECT_EQ(FoundLink, expected) << "root " << root << " link " << captured;
+      EXPECT_EQ(FoundLink, reference::Complete(captured, root));
+    }
+}
+
 TEST(ScanTemplateTest, AFailedScanLeavesLookupStateAsFarAsItCame) {
   // An undecided hit in the 1958 list, then row 1 of the 1965 block cannot read the plate.
   const std::string page = Top() + Block("1958") + Heading("Тракторные прицепы") + Plain("АБ") +
