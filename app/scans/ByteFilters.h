@@ -1,0 +1,357 @@
+// The scan engine's byte filters: the first candidate position of a range, found with AVX2
+// where the processor has it (checked at run time) and with portable loops elsewhere.
+// Included by the engine alone.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define VELLMARK_SCAN_AVX2 1
+#endif
+
+#include "Cp1251.h"
+#include "scans/ScanPlan.h"
+
+namespace {
+
+// ---- Byte filters: the first candidate position of [from, to), or `to` ----
+// They only pick candidates; the caller tests every probe at a candidate. Each looks for its
+// rarest byte first and tests the rest only where that byte stands.
+
+bool plainFilters = false;  // set by tests to run the portable filters on any machine
+
+// How common a byte is on a region page, 0 rare to 255 everywhere: markup, digits and the
+// capitals of series letters fill the lists, Russian text the headings and notes.
+constexpr std::array<std::uint8_t, 256> kCommonness = [] {
+  std::array<std::uint8_t, 256> c{};
+  c.fill(20);
+  for (int b = 0x20; b < 0x7F; ++b) c[b] = 240;
+  c[':'] = 60;
+  c['\n'] = c['\r'] = c['\t'] = 200;
+  for (int b = 0xC0; b <= 0xDF; ++b) c[b] = 110;
+  // The capitals of series letters, then small letters from the most to the least common.
+  constexpr std::string_view kSeriesCapitals = W1251_SV("АВЕКМНОРСТУХ");
+  constexpr std::string_view kSmallByUse = W1251_SV("оеаинтсрвлкмдпуяыьгзбчйхжшюцщэфъё");
+  for (char ch : kSeriesCapitals) c[static_cast<std::uint8_t>(ch)] = 230;
+  int rank = 220;
+  for (char ch : kSmallByUse) {
+    rank -= 3;
+    c[static_cast<std::uint8_t>(ch)] = static_cast<std::uint8_t>(rank);
+  }
+  return c;
+}();
+
+// Two probes of a heading: `rare` is looked for first, `other` tested where it stands.
+// Offsets are from the candidate position.
+struct ProbePair {
+  std::size_t rareAt = 0, otherAt = 0;
+  std::uint8_t rare = 0, other = 0;
+};
+
+// p[c + rareAt] == rare and p[c + otherAt] == other; the caller keeps
+// to + max(rareAt, otherAt) within the bytes.
+std::size_t ScalarPair(const std::uint8_t* p, std::size_t from, std::size_t to,
+                       const ProbePair& q) {
+  for (std::size_t c = from; c < to; ++c)
+    if (p[c + q.rareAt] == q.rare && p[c + q.otherAt] == q.other) return c;
+  return to;
+}
+
+// The letter pair (a0 a1) or the marker pair (m0 m1) at c, c + 1; `letters` off: the marker
+// pair only; `oneLetter`: a1 is not tested.
+struct StopPairs {
+  std::uint8_t a0, a1, m0, m1;
+  bool letters, oneLetter;
+};
+
+std::size_t ScalarStops(const std::uint8_t* p, std::size_t size, std::size_t from, std::size_t to,
+                        const StopPairs& s) {
+  for (std::size_t c = from; c < to; ++c) {
+    const bool next = c + 1 < size;
+    if (s.letters && p[c] == s.a0 && (s.oneLetter || (next && p[c + 1] == s.a1))) return c;
+    if (p[c] == s.m0 && next && p[c + 1] == s.m1) return c;
+  }
+  return to;
+}
+
+// A set of bytes; `member` marks them, `bytes` holds the first four.
+struct ByteSet {
+  std::array<std::uint8_t, 4> bytes{};
+  std::size_t count = 0;
+  std::array<bool, 256> member{};
+
+  // A second probe of a byte: where bytes[slot] stands at c, a match needs `byte` at
+  // c + rel for one of its slot's companions. The vector filter tests them before the caller.
+  struct Companion {
+    std::uint8_t slot = 0;
+    std::int32_t rel = 0;
+    std::uint8_t byte = 0;
+  };
+  std::array<Companion, 12> companions{};
+  std::size_t companionCount = 0;  // above the capacity: not tested
+  std::int32_t minRel = 0, maxRel = 0;
+
+  // More than four bytes leave the set to the portable filter.
+  void Add(std::uint8_t b, std::int32_t rel, std::uint8_t second) {
+    if (!member[b]) {
+      member[b] = true;
+      if (count < bytes.size()) bytes[count] = b;
+      ++count;
+    }
+    std::size_t slot = 0;
+    while (slot < bytes.size() && bytes[slot] != b) ++slot;
+    if (companionCount < companions.size() && slot < bytes.size())
+      companions[companionCount] = {static_cast<std::uint8_t>(slot), rel, second};
+    else
+      companionCount = companions.size();  // no room: left to the caller
+    ++companionCount;
+    minRel = std::min(minRel, rel);
+    maxRel = std::max(maxRel, rel);
+  }
+  bool Companions() const { return companionCount <= companions.size(); }
+};
+
+// Calls visit(q) at every position q in [from, bound) that holds a byte of the set, in
+// order; visit returns the bound from then on.
+template <class Visit>
+void ScalarEachOf(const std::uint8_t* p, std::size_t from, std::size_t bound, const ByteSet& set,
+                  Visit& visit) {
+  for (std::size_t c = from; c < bound; ++c)
+    if (set.member[p[c]]) bound = visit(c);
+}
+
+#ifdef VELLMARK_SCAN_AVX2
+const bool kHasAvx2 = [] {
+  __builtin_cpu_init();  // may run before the constructors that set it up
+  return __builtin_cpu_supports("avx2") != 0;
+}();
+
+#define VELLMARK_AVX2 __attribute__((target("avx2")))
+#define VELLMARK_AVX2_INLINE __attribute__((target("avx2"), always_inline)) inline
+
+VELLMARK_AVX2_INLINE __m256i Load(const std::uint8_t* at) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+}
+
+VELLMARK_AVX2_INLINE __m256i Eq(const std::uint8_t* at, __m256i value) {
+  return _mm256_cmpeq_epi8(Load(at), value);
+}
+
+VELLMARK_AVX2_INLINE __m256i Or4(__m256i a, __m256i b, __m256i c, __m256i d) {
+  return _mm256_or_si256(_mm256_or_si256(a, b), _mm256_or_si256(c, d));
+}
+
+inline std::size_t Misalignment(const std::uint8_t* at) {
+  return reinterpret_cast<std::uintptr_t>(at) & 31;
+}
+
+VELLMARK_AVX2_INLINE bool None(__m256i x) { return _mm256_testz_si256(x, x); }
+
+VELLMARK_AVX2_INLINE std::uint32_t Mask(__m256i x) {
+  return static_cast<std::uint32_t>(_mm256_movemask_epi8(x));
+}
+
+VELLMARK_AVX2 std::size_t Avx2Pair(const std::uint8_t* p, std::size_t from, std::size_t to,
+                                   const ProbePair& q) {
+  const __m256i rare = _mm256_set1_epi8(static_cast<char>(q.rare));
+  const __m256i other = _mm256_set1_epi8(static_cast<char>(q.other));
+  const std::uint8_t* r = p + q.rareAt;
+  const std::uint8_t* o = p + q.otherAt;
+  std::size_t c = from;
+  if (c + 32 <= to) {  // then the loop reads aligned
+    if (const std::uint32_t m = Mask(_mm256_and_si256(Eq(r + c, rare), Eq(o + c, other))))
+      return c + static_cast<std::size_t>(__builtin_ctz(m));
+    c += 32 - Misalignment(r + c);
+  }
+  for (; c + 128 <= to; c += 128) {
+    const __m256i x0 = Eq(r + c, rare), x1 = Eq(r + c + 32, rare);
+    const __m256i x2 = Eq(r + c + 64, rare), x3 = Eq(r + c + 96, rare);
+    if (None(Or4(x0, x1, x2, x3))) continue;
+    const __m256i x[4] = {x0, x1, x2, x3};
+    for (std::size_t i = 0; i < 4; ++i) {
+      const std::size_t at = c + 32 * i;
+      if (const std::uint32_t m = Mask(_mm256_and_si256(x[i], Eq(o + at, other))))
+        return at + static_cast<std::size_t>(__builtin_ctz(m));
+    }
+  }
+  for (; c + 32 <= to; c += 32)
+    if (const std::uint32_t m = Mask(_mm256_and_si256(Eq(r + c, rare), Eq(o + c, other))))
+      return c + static_cast<std::size_t>(__builtin_ctz(m));
+  return ScalarPair(p, c, to, q);
+}
+
+// The stops among 32 positions, as a bit mask.
+VELLMARK_AVX2_INLINE std::uint32_t Stops(const std::uint8_t* at, __m256i a0, __m256i a1,
+                                         __m256i m0, __m256i m1, __m256i secondOff) {
+  const __m256i x0 = Load(at), x1 = Load(at + 1);
+  const __m256i letter = _mm256_and_si256(_mm256_cmpeq_epi8(x0, a0),
+                                          _mm256_or_si256(_mm256_cmpeq_epi8(x1, a1), secondOff));
+  const __m256i marker = _mm256_and_si256(_mm256_cmpeq_epi8(x0, m0), _mm256_cmpeq_epi8(x1, m1));
+  return Mask(_mm256_or_si256(letter, marker));
+}
+
+VELLMARK_AVX2 std::size_t Avx2Stops(const std::uint8_t* p, std::size_t size, std::size_t from,
+                                    std::size_t to, const StopPairs& s) {
+  // Without letters the marker stands for both.
+  const __m256i a0 = _mm256_set1_epi8(static_cast<char>(s.letters ? s.a0 : s.m0));
+  const __m256i a1 = _mm256_set1_epi8(static_cast<char>(s.letters ? s.a1 : s.m1));
+  const __m256i m0 = _mm256_set1_epi8(static_cast<char>(s.m0));
+  const __m256i m1 = _mm256_set1_epi8(static_cast<char>(s.m1));
+  const __m256i secondOff = _mm256_set1_epi8(s.letters && s.oneLetter ? -1 : 0);
+  std::size_t c = from;
+  const std::size_t vectorEnd = std::min(to, size > 0 ? size - 1 : 0);
+  if (c + 32 <= vectorEnd) {  // then the loop reads aligned
+    if (const std::uint32_t m = Stops(p + c, a0, a1, m0, m1, secondOff))
+      return c + static_cast<std::size_t>(__builtin_ctz(m));
+    c += 32 - Misalignment(p + c);
+  }
+  for (; c + 128 <= vectorEnd; c += 128) {
+    const __m256i y0 = Load(p + c), y1 = Load(p + c + 32);
+    const __m256i y2 = Load(p + c + 64), y3 = Load(p + c + 96);
+    const __m256i first =
+        Or4(_mm256_or_si256(_mm256_cmpeq_epi8(y0, a0), _mm256_cmpeq_epi8(y0, m0)),
+            _mm256_or_si256(_mm256_cmpeq_epi8(y1, a0), _mm256_cmpeq_epi8(y1, m0)),
+            _mm256_or_si256(_mm256_cmpeq_epi8(y2, a0), _mm256_cmpeq_epi8(y2, m0)),
+            _mm256_or_si256(_mm256_cmpeq_epi8(y3, a0), _mm256_cmpeq_epi8(y3, m0)));
+    if (None(first)) continue;
+    for (std::size_t i = 0; i < 4; ++i)
+      if (const std::uint32_t m = Stops(p + c + 32 * i, a0, a1, m0, m1, secondOff))
+        return c + 32 * i + static_cast<std::size_t>(__builtin_ctz(m));
+  }
+  for (; c + 32 <= vectorEnd; c += 32)
+    if (const std::uint32_t m = Stops(p + c, a0, a1, m0, m1, secondOff))
+      return c + static_cast<std::size_t>(__builtin_ctz(m));
+  return ScalarStops(p, size, c, to, s);
+}
+
+// Any of the set's first N bytes at each of 32 positions.
+template <std::size_t N>
+VELLMARK_AVX2_INLINE __m256i AnyOf(__m256i x, __m256i v0, __m256i v1, __m256i v2, __m256i v3) {
+  __m256i any = _mm256_cmpeq_epi8(x, v0);
+  if constexpr (N > 1) any = _mm256_or_si256(any, _mm256_cmpeq_epi8(x, v1));
+  if constexpr (N > 2) any = _mm256_or_si256(any, _mm256_cmpeq_epi8(x, v2));
+  if constexpr (N > 3) any = _mm256_or_si256(any, _mm256_cmpeq_epi8(x, v3));
+  return any;
+}
+
+// The positions among 32 at `at` (x: where a byte of the set stands) where a companion
+// matches too; all of x near the ends of the bytes.
+VELLMARK_AVX2_INLINE std::uint32_t WithCompanion(const std::uint8_t* p, std::size_t size,
+                                                 std::size_t at, __m256i x, const __m256i* v,
+                                                 const ByteSet& set) {
+  if (!set.Companions() || static_cast<std::int64_t>(at) + set.minRel < 0 ||
+      at + 32 + static_cast<std::size_t>(set.maxRel) > size)
+    return Mask(x);
+  const __m256i here = Load(p + at);
+  __m256i slotHit[4];
+  for (std::size_t j = 0; j < 4; ++j) slotHit[j] = _mm256_cmpeq_epi8(here, v[j]);
+  __m256i keep = _mm256_setzero_si256();
+  for (std::size_t i = 0; i < set.companionCount; ++i) {
+    const ByteSet::Companion& c = set.companions[i];
+    const __m256i second = Eq(p + at + c.rel, _mm256_set1_epi8(static_cast<char>(c.byte)));
+    keep = _mm256_or_si256(keep, _mm256_and_si256(slotHit[c.slot], second));
+  }
+  return Mask(keep);
+}
+
+// The first N bytes of the set (N its size, at most four).
+template <std::size_t N, class Visit>
+VELLMARK_AVX2 void Avx2EachOf(const std::uint8_t* p, std::size_t size, std::size_t from,
+                              std::size_t bound, const ByteSet& set, Visit& visit) {
+  const auto byte = [&](std::size_t i) {
+    return static_cast<char>(set.bytes[i < set.count ? i : 0]);
+  };
+  const __m256i v0 = _mm256_set1_epi8(byte(0)), v1 = _mm256_set1_epi8(byte(1));
+  const __m256i v2 = _mm256_set1_epi8(byte(2)), v3 = _mm256_set1_epi8(byte(3));
+  const __m256i v[4] = {v0, v1, v2, v3};
+  std::size_t c = from;
+  if (c + 32 <= bound) {  // then the loop reads aligned
+    const std::size_t next = c + 32 - Misalignment(p + c);
+    for (std::uint32_t m = Mask(AnyOf<N>(Load(p + c), v0, v1, v2, v3)); m; m &= m - 1) {
+      const std::size_t q = c + static_cast<std::size_t>(__builtin_ctz(m));
+      if (q >= next) break;
+      if (q >= bound) return;
+      bound = visit(q);
+    }
+    c = next;
+  }
+  for (; c + 64 <= bound; c += 64) {
+    const __m256i x0 = AnyOf<N>(Load(p + c), v0, v1, v2, v3);
+    const __m256i x1 = AnyOf<N>(Load(p + c + 32), v0, v1, v2, v3);
+    if (None(_mm256_or_si256(x0, x1))) continue;
+    const std::uint32_t m0 = None(x0) ? 0 : WithCompanion(p, size, c, x0, v, set);
+    const std::uint32_t m1 = None(x1) ? 0 : WithCompanion(p, size, c + 32, x1, v, set);
+    for (std::uint64_t m = m0 | (static_cast<std::uint64_t>(m1) << 32); m; m &= m - 1) {
+      const std::size_t q = c + static_cast<std::size_t>(__builtin_ctzll(m));
+      if (q >= bound) return;
+      bound = visit(q);
+    }
+  }
+  ScalarEachOf(p, c, bound, set, visit);
+}
+#endif
+
+bool UseAvx2() {
+#ifdef VELLMARK_SCAN_AVX2
+  return kHasAvx2 && !plainFilters;
+#else
+  return false;
+#endif
+}
+
+std::size_t FindPair(const std::uint8_t* p, std::size_t from, std::size_t to, const ProbePair& q) {
+#ifdef VELLMARK_SCAN_AVX2
+  if (UseAvx2()) return Avx2Pair(p, from, to, q);
+#endif
+  return ScalarPair(p, from, to, q);
+}
+
+std::size_t FindStops(const std::uint8_t* p, std::size_t size, std::size_t from, std::size_t to,
+                      const StopPairs& s) {
+#ifdef VELLMARK_SCAN_AVX2
+  if (UseAvx2()) return Avx2Stops(p, size, from, to, s);
+#endif
+  return ScalarStops(p, size, from, to, s);
+}
+
+template <class Visit>
+void EachOf(const std::uint8_t* p, std::size_t size, std::size_t from, std::size_t bound,
+            const ByteSet& set, Visit& visit) {
+#ifdef VELLMARK_SCAN_AVX2
+  if (UseAvx2()) switch (set.count) {
+      case 1: return Avx2EachOf<1>(p, size, from, bound, set, visit);
+      case 2: return Avx2EachOf<2>(p, size, from, bound, set, visit);
+      case 3: return Avx2EachOf<3>(p, size, from, bound, set, visit);
+      case 4: return Avx2EachOf<4>(p, size, from, bound, set, visit);
+      default: break;
+    }
+#else
+  (void)size;
+#endif
+  ScalarEachOf(p, from, bound, set, visit);
+}
+
+// The two probes a heading search filters on: its rarest, and the rarest at another offset
+// (the rarest again when all stand at one offset).
+struct ProbeChoice {
+  Probe rare, other;
+};
+
+constexpr ProbeChoice ChooseProbes(const ProbeList& probes) {
+  if (probes.empty()) return {};
+  Probe rare = probes[0];
+  for (const Probe& probe : probes)
+    if (kCommonness[probe.byte] < kCommonness[rare.byte]) rare = probe;
+  Probe other = rare;
+  for (const Probe& probe : probes)
+    if (probe.offset != rare.offset &&
+        (other.offset == rare.offset || kCommonness[probe.byte] < kCommonness[other.byte]))
+      other = probe;
+  return {rare, other};
+}
+
+}  // namespace
