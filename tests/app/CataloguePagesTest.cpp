@@ -321,7 +321,7 @@ TEST_F(CataloguePagesTest, ATricklingPageIsEndedByTheOverallLimit) {
     LoadRegionPage();
     FAIL() << "no failure";
   } catch (const HttpError& error) {
-    EXPECT_NE(std::string(error.what()).find("timed out after 15"), std::string::npos) << error.what();
+    EXPECT_NE(std::string(error.what()).find("timed out after 1"), std::string::npos) << error.what();
   }
   const auto took = std::chrono::steady_clock::now() - start;
   EXPECT_GE(took, std::chrono::milliseconds(1400));

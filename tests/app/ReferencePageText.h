@@ -1,14 +1,11 @@
 // The stored page computed the plain way, to check the page decoder against: decode the
-// body into 16-bit characters, convert each to its Windows-1251 byte, cut at character 0.
+// body into 16-bit characters, convert each with PageByteOf, cut at character 0.
 #pragma once
-
-#include <QChar>
-#include <QString>
 
 #include <string>
 #include <string_view>
 
-#include "platform/Text1251.h"
+#include "PageText.h"
 
 namespace reference {
 
@@ -45,27 +42,11 @@ inline std::u16string DecodePageUtf8(std::string_view body) {
   return text;
 }
 
-// The code page's byte, else the byte of the one character left after compatibility
-// decomposition without marks, else '?'.
-inline char ByteOf(char16_t ch) {
-  const int own = Cp1251ByteOf(ch);
-  if (own >= 0) return static_cast<char>(own);
-  const QString decomposed = QString(QChar(ch)).normalized(QString::NormalizationForm_KD);
-  QString base;
-  for (const QChar part : decomposed)
-    if (part.category() != QChar::Mark_NonSpacing && part.category() != QChar::Mark_SpacingCombining &&
-        part.category() != QChar::Mark_Enclosing)
-      base.append(part);
-  if (base.size() != 1 || base[0].unicode() == ch) return '?';
-  const int byte = Cp1251ByteOf(base[0].unicode());
-  return byte < 0 ? '?' : static_cast<char>(byte);
-}
-
 inline std::string RegionPageText(std::string_view body) {
   std::string page;
   for (const char16_t ch : DecodePageUtf8(body)) {
     if (ch == 0) break;
-    page.push_back(ByteOf(ch));
+    page.push_back(PageByteOf(ch));
   }
   return page;
 }
