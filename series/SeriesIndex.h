@@ -14,18 +14,14 @@
 namespace series {
 
 // A key's bytes and length in one word; no key packs to 0.
-constexpr uint32_t Pack(const unsigned char* bytes, std::size_t length) {
+template <typename Byte>
+constexpr uint32_t Pack(const Byte* bytes, std::size_t length) {
   uint32_t packed = uint32_t(length) << 24;
-  for (std::size_t i = 0; i < length; ++i) packed |= uint32_t(bytes[i]) << (8 * i);
+  for (std::size_t i = 0; i < length; ++i) packed |= uint32_t(static_cast<unsigned char>(bytes[i])) << (8 * i);
   return packed;
 }
 
-constexpr uint32_t Pack(const Key& key) {
-  uint32_t packed = uint32_t(key.length) << 24;
-  for (std::size_t i = 0; i < key.length; ++i)
-    packed |= uint32_t(static_cast<unsigned char>(key.bytes[i])) << (8 * i);
-  return packed;
-}
+constexpr uint32_t Pack(const Key& key) { return Pack(key.bytes.data(), key.length); }
 
 struct IndexSlot {
   uint32_t key = 0;  // 0: empty
