@@ -13,8 +13,7 @@
 #define VELLMARK_SCAN_AVX2 1
 #endif
 
-#include "Cp1251.h"
-#include "scans/ScanPlan.h"
+#include "scans/ProbeFilters.h"
 
 namespace {
 
@@ -23,27 +22,6 @@ namespace {
 // rarest byte first and tests the rest only where that byte stands.
 
 bool plainFilters = false;  // set by tests to run the portable filters on any machine
-
-// How common a byte is on a region page, 0 rare to 255 everywhere: markup, digits and the
-// capitals of series letters fill the lists, Russian text the headings and notes.
-constexpr std::array<std::uint8_t, 256> kCommonness = [] {
-  std::array<std::uint8_t, 256> c{};
-  c.fill(20);
-  for (int b = 0x20; b < 0x7F; ++b) c[b] = 240;
-  c[':'] = 60;
-  c['\n'] = c['\r'] = c['\t'] = 200;
-  for (int b = 0xC0; b <= 0xDF; ++b) c[b] = 110;
-  // The capitals of series letters, then small letters from the most to the least common.
-  constexpr std::string_view kSeriesCapitals = W1251_SV("АВЕКМНОРСТУХ");
-  constexpr std::string_view kSmallByUse = W1251_SV("оеаинтсрвлкмдпуяыьгзбчйхжшюцщэфъё");
-  for (char ch : kSeriesCapitals) c[static_cast<std::uint8_t>(ch)] = 230;
-  int rank = 220;
-  for (char ch : kSmallByUse) {
-    rank -= 3;
-    c[static_cast<std::uint8_t>(ch)] = static_cast<std::uint8_t>(rank);
-  }
-  return c;
-}();
 
 // Two probes of a heading: `rare` is looked for first, `other` tested where it stands.
 // Offsets are from the candidate position.
@@ -78,43 +56,6 @@ std::size_t ScalarStops(const std::uint8_t* p, std::size_t size, std::size_t fro
   return to;
 }
 
-// A set of bytes; `member` marks them, `bytes` holds the first four.
-struct ByteSet {
-  std::array<std::uint8_t, 4> bytes{};
-  std::size_t count = 0;
-  std::array<bool, 256> member{};
-
-  // A second probe of a byte: where bytes[slot] stands at c, a match needs `byte` at
-  // c + rel for one of its slot's companions. The vector filter tests them before the caller.
-  struct Companion {
-    std::uint8_t slot = 0;
-    std::int32_t rel = 0;
-    std::uint8_t byte = 0;
-  };
-  std::array<Companion, 12> companions{};
-  std::size_t companionCount = 0;  // above the capacity: not tested
-  std::int32_t minRel = 0, maxRel = 0;
-
-  // More than four bytes leave the set to the portable filter.
-  void Add(std::uint8_t b, std::int32_t rel, std::uint8_t second) {
-    if (!member[b]) {
-      member[b] = true;
-      if (count < bytes.size()) bytes[count] = b;
-      ++count;
-    }
-    std::size_t slot = 0;
-    while (slot < bytes.size() && bytes[slot] != b) ++slot;
-    if (companionCount < companions.size() && slot < bytes.size())
-      companions[companionCount] = {static_cast<std::uint8_t>(slot), rel, second};
-    else
-      companionCount = companions.size();  // no room: left to the caller
-    ++companionCount;
-    minRel = std::min(minRel, rel);
-    maxRel = std::max(maxRel, rel);
-  }
-  bool Companions() const { return companionCount <= companions.size(); }
-};
-
 // Calls visit(q) at every position q in [from, bound) that holds a byte of the set, in
 // order; visit returns the bound from then on.
 template <class Visit>
@@ -132,6 +73,7 @@ const bool kHasAvx2 = [] {
 
 #define VELLMARK_AVX2 __attribute__((target("avx2")))
 #define VELLMARK_AVX2_INLINE __attribute__((target("avx2"), always_inline)) inline
+#define VELLMARK_AVX2_LAMBDA __attribute__((target("avx2"), always_inline))
 
 VELLMARK_AVX2_INLINE __m256i Load(const std::uint8_t* at) {
   return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
@@ -155,16 +97,26 @@ VELLMARK_AVX2_INLINE std::uint32_t Mask(__m256i x) {
   return static_cast<std::uint32_t>(_mm256_movemask_epi8(x));
 }
 
-VELLMARK_AVX2 std::size_t Avx2Pair(const std::uint8_t* p, std::size_t from, std::size_t to,
-                                   const ProbePair& q) {
+// The first n of 32 positions, as a bit mask.
+inline std::uint32_t Below(std::size_t n) { return n >= 32 ? ~0u : (1u << n) - 1; }
+
+// The filters read whole vectors up to the end of the bytes (`size`) and mask off the
+// positions past the range; only the last few bytes of the page go through the portable loops.
+
+VELLMARK_AVX2 std::size_t Avx2Pair(const std::uint8_t* p, std::size_t size, std::size_t from,
+                                   std::size_t to, const ProbePair& q) {
   const __m256i rare = _mm256_set1_epi8(static_cast<char>(q.rare));
   const __m256i other = _mm256_set1_epi8(static_cast<char>(q.other));
   const std::uint8_t* r = p + q.rareAt;
   const std::uint8_t* o = p + q.otherAt;
+  const std::size_t span = std::max(q.rareAt, q.otherAt);
+  // The candidates among 32 positions from c, within the range.
+  const auto window = [&](std::size_t c) VELLMARK_AVX2_LAMBDA {
+    return Mask(_mm256_and_si256(Eq(r + c, rare), Eq(o + c, other))) & Below(to - c);
+  };
   std::size_t c = from;
-  if (c + 32 <= to) {  // then the loop reads aligned
-    if (const std::uint32_t m = Mask(_mm256_and_si256(Eq(r + c, rare), Eq(o + c, other))))
-      return c + static_cast<std::size_t>(__builtin_ctz(m));
+  if (c < to && c + span + 32 <= size) {  // then the loop reads aligned
+    if (const std::uint32_t m = window(c)) return c + static_cast<std::size_t>(__builtin_ctz(m));
     c += 32 - Misalignment(r + c);
   }
   for (; c + 128 <= to; c += 128) {
@@ -178,10 +130,9 @@ VELLMARK_AVX2 std::size_t Avx2Pair(const std::uint8_t* p, std::size_t from, std:
         return at + static_cast<std::size_t>(__builtin_ctz(m));
     }
   }
-  for (; c + 32 <= to; c += 32)
-    if (const std::uint32_t m = Mask(_mm256_and_si256(Eq(r + c, rare), Eq(o + c, other))))
-      return c + static_cast<std::size_t>(__builtin_ctz(m));
-  return ScalarPair(p, c, to, q);
+  for (; c < to && c + span + 32 <= size; c += 32)
+    if (const std::uint32_t m = window(c)) return c + static_cast<std::size_t>(__builtin_ctz(m));
+  return c < to ? ScalarPair(p, c, to, q) : to;
 }
 
 // The stops among 32 positions, as a bit mask.
@@ -202,14 +153,17 @@ VELLMARK_AVX2 std::size_t Avx2Stops(const std::uint8_t* p, std::size_t size, std
   const __m256i m0 = _mm256_set1_epi8(static_cast<char>(s.m0));
   const __m256i m1 = _mm256_set1_epi8(static_cast<char>(s.m1));
   const __m256i secondOff = _mm256_set1_epi8(s.letters && s.oneLetter ? -1 : 0);
+  // A vector at c reads up to c + 32.
+  const std::size_t vectorEnd = size > 32 ? size - 32 : 0;
+  const auto window = [&](std::size_t c) VELLMARK_AVX2_LAMBDA {
+    return Stops(p + c, a0, a1, m0, m1, secondOff) & Below(to - c);
+  };
   std::size_t c = from;
-  const std::size_t vectorEnd = std::min(to, size > 0 ? size - 1 : 0);
-  if (c + 32 <= vectorEnd) {  // then the loop reads aligned
-    if (const std::uint32_t m = Stops(p + c, a0, a1, m0, m1, secondOff))
-      return c + static_cast<std::size_t>(__builtin_ctz(m));
+  if (c < to && c < vectorEnd) {  // then the loop reads aligned
+    if (const std::uint32_t m = window(c)) return c + static_cast<std::size_t>(__builtin_ctz(m));
     c += 32 - Misalignment(p + c);
   }
-  for (; c + 128 <= vectorEnd; c += 128) {
+  for (; c + 128 <= to && c + 96 < vectorEnd; c += 128) {
     const __m256i y0 = Load(p + c), y1 = Load(p + c + 32);
     const __m256i y2 = Load(p + c + 64), y3 = Load(p + c + 96);
     const __m256i first =
@@ -222,10 +176,9 @@ VELLMARK_AVX2 std::size_t Avx2Stops(const std::uint8_t* p, std::size_t size, std
       if (const std::uint32_t m = Stops(p + c + 32 * i, a0, a1, m0, m1, secondOff))
         return c + 32 * i + static_cast<std::size_t>(__builtin_ctz(m));
   }
-  for (; c + 32 <= vectorEnd; c += 32)
-    if (const std::uint32_t m = Stops(p + c, a0, a1, m0, m1, secondOff))
-      return c + static_cast<std::size_t>(__builtin_ctz(m));
-  return ScalarStops(p, size, c, to, s);
+  for (; c < to && c < vectorEnd; c += 32)
+    if (const std::uint32_t m = window(c)) return c + static_cast<std::size_t>(__builtin_ctz(m));
+  return c < to ? ScalarStops(p, size, c, to, s) : to;
 }
 
 // Any of the set's first N bytes at each of 32 positions.
@@ -268,15 +221,24 @@ VELLMARK_AVX2 void Avx2EachOf(const std::uint8_t* p, std::size_t size, std::size
   const __m256i v0 = _mm256_set1_epi8(byte(0)), v1 = _mm256_set1_epi8(byte(1));
   const __m256i v2 = _mm256_set1_epi8(byte(2)), v3 = _mm256_set1_epi8(byte(3));
   const __m256i v[4] = {v0, v1, v2, v3};
-  std::size_t c = from;
-  if (c + 32 <= bound) {  // then the loop reads aligned
-    const std::size_t next = c + 32 - Misalignment(p + c);
-    for (std::uint32_t m = Mask(AnyOf<N>(Load(p + c), v0, v1, v2, v3)); m; m &= m - 1) {
-      const std::size_t q = c + static_cast<std::size_t>(__builtin_ctz(m));
-      if (q >= next) break;
-      if (q >= bound) return;
+  // Visits the candidates of m (positions from c); false once the bound is passed.
+  const auto visitAll = [&](std::size_t c, std::uint64_t m) {
+    for (; m; m &= m - 1) {
+      const std::size_t q = c + static_cast<std::size_t>(__builtin_ctzll(m));
+      if (q >= bound) return false;
       bound = visit(q);
     }
+    return true;
+  };
+  // The candidates among 32 positions from c.
+  const auto window = [&](std::size_t c) VELLMARK_AVX2_LAMBDA {
+    const __m256i x = AnyOf<N>(Load(p + c), v0, v1, v2, v3);
+    return None(x) ? 0u : WithCompanion(p, size, c, x, v, set);
+  };
+  std::size_t c = from;
+  if (c < bound && c + 32 <= size) {  // then the loop reads aligned
+    const std::size_t next = c + 32 - Misalignment(p + c);
+    if (!visitAll(c, window(c) & Below(next - c))) return;
     c = next;
   }
   for (; c + 64 <= bound; c += 64) {
@@ -285,13 +247,11 @@ VELLMARK_AVX2 void Avx2EachOf(const std::uint8_t* p, std::size_t size, std::size
     if (None(_mm256_or_si256(x0, x1))) continue;
     const std::uint32_t m0 = None(x0) ? 0 : WithCompanion(p, size, c, x0, v, set);
     const std::uint32_t m1 = None(x1) ? 0 : WithCompanion(p, size, c + 32, x1, v, set);
-    for (std::uint64_t m = m0 | (static_cast<std::uint64_t>(m1) << 32); m; m &= m - 1) {
-      const std::size_t q = c + static_cast<std::size_t>(__builtin_ctzll(m));
-      if (q >= bound) return;
-      bound = visit(q);
-    }
+    if (!visitAll(c, m0 | (static_cast<std::uint64_t>(m1) << 32))) return;
   }
-  ScalarEachOf(p, c, bound, set, visit);
+  for (; c < bound && c + 32 <= size; c += 32)
+    if (!visitAll(c, window(c))) return;
+  if (c < bound) ScalarEachOf(p, c, bound, set, visit);
 }
 #endif
 
@@ -303,9 +263,13 @@ bool UseAvx2() {
 #endif
 }
 
-std::size_t FindPair(const std::uint8_t* p, std::size_t from, std::size_t to, const ProbePair& q) {
+// The bytes end at `size`; the caller keeps to + max(rareAt, otherAt) within them.
+std::size_t FindPair(const std::uint8_t* p, std::size_t size, std::size_t from, std::size_t to,
+                     const ProbePair& q) {
 #ifdef VELLMARK_SCAN_AVX2
-  if (UseAvx2()) return Avx2Pair(p, from, to, q);
+  if (UseAvx2()) return Avx2Pair(p, size, from, to, q);
+#else
+  (void)size;
 #endif
   return ScalarPair(p, from, to, q);
 }
@@ -333,25 +297,6 @@ void EachOf(const std::uint8_t* p, std::size_t size, std::size_t from, std::size
   (void)size;
 #endif
   ScalarEachOf(p, from, bound, set, visit);
-}
-
-// The two probes a heading search filters on: its rarest, and the rarest at another offset
-// (the rarest again when all stand at one offset).
-struct ProbeChoice {
-  Probe rare, other;
-};
-
-constexpr ProbeChoice ChooseProbes(const ProbeList& probes) {
-  if (probes.empty()) return {};
-  Probe rare = probes[0];
-  for (const Probe& probe : probes)
-    if (kCommonness[probe.byte] < kCommonness[rare.byte]) rare = probe;
-  Probe other = rare;
-  for (const Probe& probe : probes)
-    if (probe.offset != rare.offset &&
-        (other.offset == rare.offset || kCommonness[probe.byte] < kCommonness[other.byte]))
-      other = probe;
-  return {rare, other};
 }
 
 }  // namespace

@@ -33,84 +33,11 @@
 #include <string_view>
 
 #include "Cp1251.h"
+#include "scans/ProbeFilters.h"
+#include "scans/Probes.h"
 
 // A page position: signed 64-bit, as every scan position is.
 using PagePos = std::int64_t;
-
-namespace scanplan_detail {
-
-// The Windows-1251 byte of a one-character UTF-8 literal.
-template <std::size_t N>
-consteval std::uint8_t OneLetter(const char (&utf8)[N]) {
-  const std::string_view text(utf8, N - 1);
-  std::size_t i = 0;
-  const char32_t cp = cp1251::NextLiteralCodePoint(text, i);
-  if (i != text.size()) throw "a probe holds exactly one character";
-  const int byte = cp1251::FromUnicode(cp);
-  if (byte < 0) throw "character outside Windows-1251";
-  return static_cast<std::uint8_t>(byte);
-}
-
-}  // namespace scanplan_detail
-
-// A short list of fixed capacity that can be written as constexpr data: {a, b, c}.
-template <class T, std::size_t Capacity>
-class FixedList {
- public:
-  constexpr FixedList() = default;
-  constexpr FixedList(std::initializer_list<T> items) {
-    for (const T& item : items) {
-      if (size_ == Capacity) throw "list over capacity";
-      items_[size_++] = item;
-    }
-  }
-  constexpr std::size_t size() const { return size_; }
-  constexpr bool empty() const { return size_ == 0; }
-  constexpr const T& operator[](std::size_t i) const { return items_[i]; }
-  constexpr const T* begin() const { return items_.data(); }
-  constexpr const T* end() const { return items_.data() + size_; }
-
- private:
-  std::array<T, Capacity> items_{};
-  std::size_t size_ = 0;
-};
-
-// One probed byte: the page byte at (position + offset) must equal `byte`.
-struct Probe {
-  std::int32_t offset = 0;
-  std::uint8_t byte = 0;
-
-  constexpr Probe() = default;
-  constexpr Probe(std::int32_t at, std::uint8_t value) : offset(at), byte(value) {}
-  template <std::size_t N>
-  consteval Probe(std::int32_t at, const char (&letter)[N])
-      : offset(at), byte(scanplan_detail::OneLetter(letter)) {}
-};
-
-// A heading or marker: every probe must match; the bytes between probes are not tested.
-using ProbeList = FixedList<Probe, 8>;
-
-// The bytes of a rule, written as a literal: "nk\">" is 6E 6B 22 3E.
-class BytePattern {
- public:
-  constexpr BytePattern() = default;
-  template <std::size_t N>
-  consteval BytePattern(const char (&utf8)[N]) {
-    const std::string_view text(utf8, N - 1);
-    for (std::size_t i = 0; i < text.size();) {
-      const int byte = cp1251::FromUnicode(cp1251::NextLiteralCodePoint(text, i));
-      if (byte < 0) throw "character outside Windows-1251";
-      if (size_ == bytes_.size()) throw "pattern too long";
-      bytes_[size_++] = static_cast<std::uint8_t>(byte);
-    }
-  }
-  constexpr std::size_t size() const { return size_; }
-  constexpr std::uint8_t operator[](std::size_t i) const { return bytes_[i]; }
-
- private:
-  std::array<std::uint8_t, 8> bytes_{};
-  std::size_t size_ = 0;
-};
 
 enum class RuleOutcome : std::uint8_t {
   NoPhoto,    // LookupState := lsNoPhoto, the scan ends
@@ -183,6 +110,9 @@ struct Section {
   RangeMiss rangeMiss = RangeMiss::ResumeAfterHeading;
   std::string_view captionPrefix{};  // Edit5 gets captionPrefix + caption at every hit,
   std::string_view caption{};        // nothing when both are empty
+  // Worked out from the probes above; plans leave them out.
+  ProbeFilter headingFilter = FilterOf(heading);
+  ProbeFilter listMarkerFilter = FilterOf(listMarker);
 
   constexpr bool WritesCaption() const { return !captionPrefix.empty() || !caption.empty(); }
 };
@@ -192,6 +122,18 @@ struct YearDigits {
   char tens = 0;
   char units = 0;
 };
+
+// The BlockHeading bytes every year shares, and the places of its year digits.
+inline constexpr ProbeList kBlockHeading{{0, "Н"}, {9, "з"}, {20, "ц"}, {21, "а"}};
+inline constexpr std::int32_t kYearTensAt = 25;
+inline constexpr std::int32_t kYearUnitsAt = 26;
+
+// The probes of the BlockHeading of one year.
+constexpr ProbeList BlockHeadingOf(YearDigits year) {
+  return ProbeList{kBlockHeading[0], kBlockHeading[1], kBlockHeading[2], kBlockHeading[3],
+                   Probe(kYearTensAt, static_cast<std::uint8_t>(year.tens)),
+                   Probe(kYearUnitsAt, static_cast<std::uint8_t>(year.units))};
+}
 
 inline constexpr YearDigits kYear1936{'3', '6'};
 inline constexpr YearDigits kYear1946{'4', '6'};
@@ -209,6 +151,9 @@ struct BlockPass {
   std::span<const Section> sections{};
   SectionOrder order = SectionOrder::InTurn;
   YearDigits walkEnd{};
+  // Worked out from the sections of a one-walk pass; plans leave it out.
+  WalkFilter walk =
+      order == SectionOrder::OneWalk ? WalkFilterOf(sections, BlockHeadingOf(walkEnd)) : WalkFilter{};
 };
 
 struct ScanPlan {
@@ -248,6 +193,8 @@ constexpr Section MinistrySection(const MinistryHeading& row, const MinistryUnit
   section.rangeMiss = shape.rangeMiss;
   section.captionPrefix = shape.captionPrefix;
   section.caption = row.caption;
+  section.headingFilter = FilterOf(section.heading);
+  section.listMarkerFilter = FilterOf(section.listMarker);
   return section;
 }
 

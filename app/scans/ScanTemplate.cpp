@@ -20,11 +20,8 @@ namespace {
 constexpr std::uint8_t kLinkOpen = '<';
 constexpr std::uint8_t kQuote = '"';
 
-// The BlockHeading bytes every year shares, and the places of its year digits.
-constexpr ProbeList kBlockHeading{{0, "Н"}, {9, "з"}, {20, "ц"}, {21, "а"}};
-constexpr std::int32_t kYearTensAt = 25;
-constexpr std::int32_t kYearUnitsAt = 26;
 constexpr std::int32_t kSectionsStart = 27;
+constexpr ProbeFilter kBlockFilter = FilterOf(kBlockHeading);
 
 // SectionEndMarker: "b s".
 constexpr ProbeList kSectionEnd{{0, 'b'}, {1, ' '}, {2, 's'}};
@@ -66,19 +63,23 @@ class Page {
     return hit ? static_cast<const std::uint8_t*>(hit) - data_ : size_;
   }
 
-  // First position k in [from, limit) where every probe matches; limit when none. Filters
-  // on its two rarest probes, then tests them all.
-  PagePos Find(PagePos from, PagePos limit, const ProbeList& probes) const {
-    return Find(from, limit, probes, ChooseProbes(probes));
+  // Whether every probe matches at pos; `filter` gives the span of their offsets.
+  bool Matches(PagePos pos, const ProbeList& probes, const ProbeFilter& filter) const {
+    if (pos + filter.lo < 0 || pos + filter.hi >= size_) return Matches(pos, probes);
+    for (const Probe& probe : probes)
+      if (data_[pos + probe.offset] != probe.byte) return false;
+    return true;
   }
 
+  // First position k in [from, limit) where every probe matches; limit when none. Filters
+  // on the two probes `filter` names, then tests them all.
   PagePos Find(PagePos from, PagePos limit, const ProbeList& probes,
-               const ProbeChoice& choice) const {
+               const ProbeFilter& filter) const {
     from = std::max<PagePos>(from, 0);
     limit = std::min(limit, size_);
     if (from >= limit) return limit;
     if (probes.empty()) return from;
-    const Probe rare = choice.rare, other = choice.other;
+    const Probe rare = filter.rare, other = filter.other;
     const PagePos lo = std::min(rare.offset, other.offset);
     const ProbePair pair{static_cast<std::size_t>(rare.offset - lo),
                          static_cast<std::size_t>(other.offset - lo), rare.byte, other.byte};
@@ -89,11 +90,12 @@ class Page {
     while (c < cEnd) {
       const PagePos at =
           d == 0 ? Find(c, cEnd, rare.byte)
-                 : static_cast<PagePos>(FindPair(data_, static_cast<std::size_t>(c),
+                 : static_cast<PagePos>(FindPair(data_, static_cast<std::size_t>(size_),
+                                                 static_cast<std::size_t>(c),
                                                  static_cast<std::size_t>(cEnd), pair));
       if (at >= cEnd) break;
       const PagePos k = at - lo;
-      if (Matches(k, probes)) return k;
+      if (Matches(k, probes, filter)) return k;
       c = at + 1;
     }
     return limit;
@@ -141,18 +143,18 @@ std::string_view CaptureAt(const Page& page, PagePos hit) {
 // every query in [from, to] (no match in [from, to), a match at `to` or `to` is the end).
 class HeadingCursor {
  public:
-  PagePos Next(const Page& page, const ProbeList& probes, PagePos k) {
+  PagePos Next(const Page& page, const ProbeList& probes, const ProbeFilter& filter, PagePos k) {
     k = std::max<PagePos>(k, 0);
     if (valid_ && k >= from_ && k <= to_) return to_;
     if (valid_ && k < from_) {
-      const PagePos gap = page.Find(k, from_, probes);
+      const PagePos gap = page.Find(k, from_, probes, filter);
       if (gap < from_) to_ = gap;
       from_ = k;
       return to_;
     }
     valid_ = true;
     from_ = k;
-    to_ = page.Find(k, page.size(), probes);
+    to_ = page.Find(k, page.size(), probes, filter);
     return to_;
   }
 
@@ -221,7 +223,7 @@ class SmallList {
   const T& operator[](std::size_t i) const { return begin()[i]; }
 
  private:
-  std::array<T, N> few_{};
+  std::array<T, N> few_;  // left unset where unused
   std::vector<T> many_;
   std::size_t size_ = 0;
 };
@@ -235,36 +237,14 @@ struct WalkRun {
   const Section* tail = nullptr;
 };
 
-// One heading a walk stops at, found by its rarest probe: `byte` at k + `offset`.
-struct WalkAnchor {
-  PagePos offset = 0;
-  std::uint8_t byte = 0;
-  PagePos otherOffset = 0;  // a second probe, tested before all of them
-  std::uint8_t other = 0;
-  const ProbeList* heading = nullptr;  // null: the walk's end, a BlockHeading
-};
-
-// What a walk looks for between lists: the headings and the BlockHeading that ends it.
-struct WalkStops {
-  SmallList<WalkAnchor, 16> anchors;
-  ByteSet bytes;
-  PagePos minOffset = 0, maxOffset = 0;
-  bool everywhere = false;  // a heading without probes stands at every position
-};
-
-// What the walks of a one-walk pass share.
-struct WalkMemo {
-  WalkStops stops;
-  std::vector<WalkRun> walked;  // by start, disjoint
-};
-
 // Small while a pass has learnt nothing: most scans meet each block once.
 struct PassMemo {
   int runs = 0;
   std::uint32_t seriesVersion = 0;
   // The section searches remembered from the pass's second run on.
   std::unique_ptr<SectionMemo[]> sections;
-  std::unique_ptr<WalkMemo> walk;
+  // The runs of a one-walk pass's walks, by start, disjoint.
+  std::vector<WalkRun> walked;
 };
 
 class Engine {
@@ -280,9 +260,7 @@ class Engine {
       many.resize(plan.blocks.size());
       memos = many.data();
     }
-    static constexpr ProbeChoice kBlockChoice = ChooseProbes(kBlockHeading);
-    for (PagePos i = page_.Find(0, page_.size(), kBlockHeading, kBlockChoice); i < page_.size();
-         i = page_.Find(i + 1, page_.size(), kBlockHeading, kBlockChoice)) {
+    for (PagePos i = NextBlock(0); i < page_.size(); i = NextBlock(i + 1)) {
       for (std::size_t b = 0; b < plan.blocks.size(); ++b) {
         const BlockPass& pass = plan.blocks[b];
         if (!IsYear(i, pass.year)) continue;
@@ -307,46 +285,11 @@ class Engine {
     return memo.sections ? &memo.sections[s] : nullptr;
   }
 
-  WalkMemo& WalkMemoOf(const BlockPass& pass, PassMemo& memo) {
-    if (memo.walk) return *memo.walk;
-    memo.walk = std::make_unique<WalkMemo>();
-    WalkStops& stops = memo.walk->stops;
-    const auto add = [&](const ProbeList& probes, const ProbeList* heading) {
-      if (probes.empty()) {
-        stops.everywhere = true;
-        return;
-      }
-      Probe rare = probes[0];
-      for (const Probe& probe : probes)
-        if (kCommonness[probe.byte] < kCommonness[rare.byte]) rare = probe;
-      Probe other = probes[0].offset == rare.offset && probes.size() > 1 ? probes[1] : probes[0];
-      for (const Probe& probe : probes)
-        if (probe.offset != rare.offset && kCommonness[probe.byte] < kCommonness[other.byte])
-          other = probe;
-      stops.anchors.push_back({rare.offset, rare.byte, other.offset, other.byte, heading});
-      stops.bytes.Add(rare.byte, other.offset - rare.offset, other.byte);
-    };
-    ProbeList end = kBlockHeading;
-    end = ProbeList{end[0], end[1], end[2], end[3],
-                    Probe(kYearTensAt, static_cast<std::uint8_t>(pass.walkEnd.tens)),
-                    Probe(kYearUnitsAt, static_cast<std::uint8_t>(pass.walkEnd.units))};
-    add(end, nullptr);
-    for (const Section& section : pass.sections) add(section.heading, &section.heading);
-    if (!stops.anchors.empty()) {
-      stops.minOffset = stops.maxOffset = stops.anchors[0].offset;
-      for (const WalkAnchor& a : stops.anchors) {
-        stops.minOffset = std::min(stops.minOffset, a.offset);
-        stops.maxOffset = std::max(stops.maxOffset, a.offset);
-      }
-    }
-    return *memo.walk;
-  }
-
   // The series letters changed: what was learnt with the old ones no longer holds.
   void Forget(const BlockPass& pass, PassMemo& memo) {
     if (memo.sections)
       for (std::size_t s = 0; s < pass.sections.size(); ++s) memo.sections[s].series.valid = false;
-    if (memo.walk) memo.walk->walked.clear();
+    memo.walked.clear();
     memo.seriesVersion = seriesVersion_;
   }
 
@@ -355,8 +298,13 @@ class Engine {
            page_.Holds(block + kYearUnitsAt, static_cast<std::uint8_t>(year.units));
   }
 
+  // The first BlockHeading at or after `from`; the page end when none.
+  PagePos NextBlock(PagePos from) const {
+    return page_.Find(from, page_.size(), kBlockHeading, kBlockFilter);
+  }
+
   bool IsBlockHeading(PagePos pos, YearDigits year) const {
-    return page_.Matches(pos, kBlockHeading) && IsYear(pos, year);
+    return page_.Matches(pos, kBlockHeading, kBlockFilter) && IsYear(pos, year);
   }
 
   // A ranged section whose range the plate number misses can never search a list, and
@@ -367,8 +315,8 @@ class Engine {
   }
 
   PagePos NextHeading(const Section& section, SectionMemo* sm, PagePos k) const {
-    return sm ? sm->heading.Next(page_, section.heading, k)
-              : page_.Find(k, page_.size(), section.heading);
+    return sm ? sm->heading.Next(page_, section.heading, section.headingFilter, k)
+              : page_.Find(k, page_.size(), section.heading, section.headingFilter);
   }
 
   // Each section in turn from block + 27; each searches the first list it admits.
@@ -406,31 +354,30 @@ class Engine {
     SmallList<NewRun, 16> runs;
     const Section* tail = nullptr;
     const std::uint32_t version = seriesVersion_;
-    WalkMemo& walk = WalkMemoOf(pass, memo);
-    const WalkStops& stops = walk.stops;
+    std::vector<WalkRun>& walked = memo.walked;
     PagePos k = block + kSectionsStart;
     PagePos runStart = k;
-    const auto close = [&](PagePos end, const Section* caption) {
-      if (end >= runStart) runs.push_back({runStart, end, caption});
+    const auto close = [&](PagePos last, const Section* caption) {
+      if (last >= runStart) runs.push_back({runStart, last, caption});
     };
     while (true) {
       if (k >= page_.size()) {
         close(page_.size() - 1, nullptr);
         break;
       }
-      if (seriesVersion_ != version) walk.walked.clear();
+      if (seriesVersion_ != version) walked.clear();
       PagePos visited = page_.size();
       const auto after = std::upper_bound(
-          walk.walked.begin(), walk.walked.end(), k,
+          walked.begin(), walked.end(), k,
           [](PagePos at, const WalkRun& run) { return at < run.start; });
-      if (after != walk.walked.begin() && std::prev(after)->end >= k) {
+      if (after != walked.begin() && std::prev(after)->end >= k) {
         close(k - 1, nullptr);
         tail = std::prev(after)->tail;
         if (tail) ShowCaption(*tail);  // the last caption of the way on
         break;
       }
-      if (after != walk.walked.end()) visited = std::min(visited, after->start);
-      const PagePos next = NextWalkStop(pass, stops, k, visited);
+      if (after != walked.end()) visited = after->start;
+      const PagePos next = NextWalkStop(pass, k, visited);
       if (next >= visited) {
         k = visited;
         continue;
@@ -445,15 +392,15 @@ class Engine {
       bool listed = false;
       for (std::size_t s = 0; s < pass.sections.size(); ++s) {
         const Section& section = pass.sections[s];
-        if (!page_.Matches(k, section.heading)) continue;
+        if (!page_.Matches(k, section.heading, section.headingFilter)) continue;
         SectionMemo* sm = MemoOf(memo, s);
         const Letters letters = TakeLetters(section);
         const PagePos start = SeriesStart(section, sm, k);
         if (!Admits(section)) continue;
-        const SeriesEnd end = Series(section, sm, letters, start);
-        if (end.decided) return true;
-        if (end.hit && section.WritesCaption()) caption = &section;
-        k = end.end;
+        const SeriesEnd listEnd = Series(section, sm, letters, start);
+        if (listEnd.decided) return true;
+        if (listEnd.hit && section.WritesCaption()) caption = &section;
+        k = listEnd.end;
         listed = true;
       }
       ++k;
@@ -467,41 +414,48 @@ class Engine {
       const NewRun& run = runs[r];
       if (run.caption && !tail) tail = run.caption;
       const auto at = std::lower_bound(
-          walk.walked.begin(), walk.walked.end(), run.start,
+          walked.begin(), walked.end(), run.start,
           [](const WalkRun& old, PagePos start) { return old.start < start; });
-      if (at == walk.walked.end() || at->start != run.start)
-        walk.walked.insert(at, WalkRun{run.start, run.end, tail});
+      if (at == walked.end() || at->start != run.start)
+        walked.insert(at, WalkRun{run.start, run.end, tail});
     }
     return false;
   }
 
-  // First position in [k, limit) where the walk end or a section heading stands; limit
-  // when none. A heading at c shows by its anchor byte at c + offset, so a later anchor may
-  // still show an earlier heading: the search goes on to the best position + maxOffset.
-  PagePos NextWalkStop(const BlockPass& pass, const WalkStops& stops, PagePos k, PagePos limit) {
+  // First position in [k, limit) where the walk's end or a section heading stands; limit when
+  // none. A heading at c shows by its anchor byte at c + offset, so a later anchor may still show an
+  // earlier heading: the search goes on to the best position + maxOffset.
+  PagePos NextWalkStop(const BlockPass& pass, PagePos k, PagePos limit) const {
+    const WalkFilter& walk = pass.walk;
     if (k >= limit) return limit;
-    if (stops.everywhere) return k;
+    if (walk.everywhere) return k;
     const std::uint8_t* data = page_.data();
+    const PagePos size = page_.size();
     PagePos best = limit;
-    const PagePos qEnd = std::min(limit + stops.maxOffset, page_.size());
+    const PagePos qEnd = std::min(limit + walk.maxOffset, size);
+    const std::size_t slotCount = walk.bytes.Slots();
     const auto visit = [&](std::size_t candidate) {
       const auto q = static_cast<PagePos>(candidate);
       const std::uint8_t byte = data[q];
-      for (const WalkAnchor& a : stops.anchors) {
+      const std::size_t slot = walk.bytes.SlotOf(byte);
+      const std::size_t last = slot < slotCount ? walk.slotStart[slot + 1] : walk.anchorCount;
+      for (std::size_t i = walk.slotStart[slot]; i < last; ++i) {
+        const WalkAnchor& a = walk.anchors[i];
         const PagePos at = q - a.offset;
         if (a.byte != byte || at < k || at >= best) continue;
         const PagePos other = at + a.otherOffset;
-        if (other < 0 || other >= page_.size() || data[other] != a.other) continue;
-        if (a.heading ? page_.Matches(at, *a.heading) : IsBlockHeading(at, pass.walkEnd))
+        if (other < 0 || other >= size || data[other] != a.other) continue;
+        if (a.section == WalkAnchor::kWalkEnd ? IsBlockHeading(at, pass.walkEnd)
+                                              : page_.Matches(at, pass.sections[a.section].heading,
+                                                              pass.sections[a.section].headingFilter))
           best = at;
       }
-      return static_cast<std::size_t>(std::min(qEnd, best + stops.maxOffset));
+      return static_cast<std::size_t>(std::min(qEnd, best + walk.maxOffset));
     };
-    const PagePos from = std::max<PagePos>(k + stops.minOffset, 0);
+    const PagePos from = std::max<PagePos>(k + walk.minOffset, 0);
     if (from < qEnd)
-      EachOf(data, static_cast<std::size_t>(page_.size()), static_cast<std::size_t>(from),
-             static_cast<std::size_t>(qEnd), stops.bytes,
-             visit);
+      EachOf(data, static_cast<std::size_t>(size), static_cast<std::size_t>(from),
+             static_cast<std::size_t>(qEnd), walk.bytes, visit);
     return best;
   }
 
@@ -544,8 +498,9 @@ class Engine {
   // The position where the list of a heading starts; the page end when it has none.
   PagePos SeriesStart(const Section& section, SectionMemo* sm, PagePos heading) {
     if (section.listStart == ListStart::FromHeading) return heading + section.seriesStart;
-    const PagePos marker = sm ? sm->listMarker.Next(page_, section.listMarker, heading)
-                              : page_.Find(heading, page_.size(), section.listMarker);
+    const PagePos marker =
+        sm ? sm->listMarker.Next(page_, section.listMarker, section.listMarkerFilter, heading)
+           : page_.Find(heading, page_.size(), section.listMarker, section.listMarkerFilter);
     return marker < page_.size() ? marker + section.seriesStart : page_.size();
   }
 
