@@ -8,7 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <map>
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -167,31 +167,57 @@ ScanOutcome RunOnce(const Job& job, const std::string& page) {
   return ScanTemplate(*job.plan, page, series, "http://x", sink);
 }
 
-void BM_Scan(benchmark::State& state, const Job* job) {
-  for (auto _ : state) benchmark::DoNotOptimize(RunOnce(*job, FullPage().bytes));
-}
-
-void BM_Floor(benchmark::State& state, const Job* job) {
-  const char* page = FullPage().bytes.data();
-  for (auto _ : state)
-    for (const Range& r : job->floor) {
-      benchmark::DoNotOptimize(std::memchr(page + r.first, 0, r.second - r.first));
-      benchmark::ClobberMemory();
-    }
-}
-
-// Keeps each run's time per iteration for the table at the end.
-class TableReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> nanoseconds;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration)
-        nanoseconds[run.benchmark_name()] =
-            run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMicrosecond ? 1e3 : 1.0);
-    ConsoleReporter::ReportRuns(runs);
+void FloorOnce(const Job& job, const std::string& page) {
+  for (const Range& r : job.floor) {
+    benchmark::DoNotOptimize(std::memchr(page.data() + r.first, 0, r.second - r.first));
+    benchmark::ClobberMemory();
   }
+}
+
+constexpr int kRounds = 41;
+constexpr double kRunNanoseconds = 200'000;  // work per timed run
+
+// Nanoseconds per call of `work` over `count` calls.
+template <class Work>
+double TimePerCall(Work& work, long count) {
+  const auto t0 = std::chrono::steady_clock::now();
+  for (long i = 0; i < count; ++i) work();
+  const auto t1 = std::chrono::steady_clock::now();
+  return std::chrono::duration<double, std::nano>(t1 - t0).count() / static_cast<double>(count);
+}
+
+// Calls of `work` that take about one timed run.
+template <class Work>
+long CallsPerRun(Work& work) {
+  long count = 1;
+  while (static_cast<double>(count) * TimePerCall(work, count) < kRunNanoseconds / 4) count *= 2;
+  return std::max(1L, static_cast<long>(kRunNanoseconds / TimePerCall(work, count)));
+}
+
+double Median(std::vector<double> values) {
+  std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2),
+                   values.end());
+  return values[values.size() / 2];
+}
+
+struct Timing {
+  double scan = 0, floor = 0;  // ns, medians
 };
+
+// A scan and its floor timed in alternating rounds, so that both meet the machine in the
+// same states; the medians of the rounds.
+Timing TimeJob(const Job& job) {
+  const std::string& page = FullPage().bytes;
+  auto scan = [&] { benchmark::DoNotOptimize(RunOnce(job, page)); };
+  auto floor = [&] { FloorOnce(job, page); };
+  const long scanCalls = CallsPerRun(scan), floorCalls = CallsPerRun(floor);
+  std::vector<double> scans, floors;
+  for (int r = 0; r < kRounds; ++r) {
+    scans.push_back(TimePerCall(scan, scanCalls));
+    floors.push_back(TimePerCall(floor, floorCalls));
+  }
+  return {Median(scans), Median(floors)};
+}
 
 // Best wall time of `runs` scans, in nanoseconds.
 double BestOf(const Job& job, const std::string& page, int runs) {
@@ -242,20 +268,26 @@ bool GrowthCheck(const std::vector<Job>& misses) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // --skip_growth: the table only (for profiling one scan).
+  // --skip_growth: the table only; --filter=TEXT: only the scans whose name holds TEXT.
   bool growth = true;
-  for (int i = 1; i < argc; ++i)
-    if (std::string_view(argv[i]) == "--skip_growth") {
+  std::string filter;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--skip_growth") {
       growth = false;
-      for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
-      --argc;
-      break;
+    } else if (arg.starts_with("--filter=")) {
+      filter = arg.substr(9);
+    } else {
+      std::fprintf(stderr, "usage: scan_bench [--skip_growth] [--filter=TEXT]\n");
+      return 2;
     }
-  std::vector<Job> jobs;
-  for (const ScanPlan* plan : AllScanPlans) {
-    jobs.push_back(MakeJob(*plan, false));
-    jobs.push_back(MakeJob(*plan, true));
   }
+  std::vector<Job> jobs;
+  for (const ScanPlan* plan : AllScanPlans)
+    for (const bool late : {false, true}) {
+      Job job = MakeJob(*plan, late);
+      if (job.name.find(filter) != std::string::npos) jobs.push_back(std::move(job));
+    }
   bool ok = true;
   for (const Job& job : jobs) {
     const ScanOutcome outcome = RunOnce(job, FullPage().bytes);
@@ -265,24 +297,18 @@ int main(int argc, char** argv) {
       std::printf("%s: unexpected outcome %d\n", job.name.c_str(), outcome.state);
       ok = false;
     }
-    benchmark::RegisterBenchmark(("Scan/" + job.name).c_str(), BM_Scan, &job);
-    benchmark::RegisterBenchmark(("Floor/" + job.name).c_str(), BM_Floor, &job);
   }
-  benchmark::Initialize(&argc, argv);
-  TableReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
 
-  std::printf("\nfull page %zu bytes\n%-34s %10s %10s %10s %7s\n", FullPage().bytes.size(), "scan",
-              "floor B", "scan ns", "floor ns", "ratio");
+  std::printf("full page %zu bytes; medians of %d alternating rounds\n%-34s %10s %10s %10s %7s\n",
+              FullPage().bytes.size(), kRounds, "scan", "floor B", "scan ns", "floor ns",
+              "ratio");
   double worst = 0;
   for (const Job& job : jobs) {
-    const auto scan = reporter.nanoseconds.find("Scan/" + job.name);
-    const auto floor = reporter.nanoseconds.find("Floor/" + job.name);
-    if (scan == reporter.nanoseconds.end() || floor == reporter.nanoseconds.end()) continue;
-    const double ratio = scan->second / floor->second;
+    const Timing timing = TimeJob(job);
+    const double ratio = timing.scan / timing.floor;
     worst = std::max(worst, ratio);
     std::printf("%-34s %10zu %10.0f %10.0f %7.2f\n", job.name.c_str(), job.floorBytes,
-                scan->second, floor->second, ratio);
+                timing.scan, timing.floor, ratio);
   }
   std::printf("heaviest ratio %.2f (bound 3)\n", worst);
   ok = ok && worst <= 3.0;
@@ -291,7 +317,6 @@ int main(int argc, char** argv) {
   for (const Job& job : jobs)
     if (job.name.ends_with("/miss")) misses.push_back(job);
   if (growth) ok = GrowthCheck(misses) && ok;
-  benchmark::Shutdown();
   std::printf("%s\n", ok ? "all targets met" : "TARGET MISSED");
   return ok ? 0 : 1;
 }

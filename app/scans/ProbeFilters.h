@@ -35,10 +35,12 @@ inline constexpr std::array<std::uint8_t, 256> kCommonness = [] {
 
 // The two probes a search of a probe list filters on: its rarest, and the rarest at another
 // offset (the rarest again when all stand at one offset); lo and hi, the smallest and the
-// largest offset of the list.
+// largest offset of the list. A candidate c = k + first has `rare.byte` at c + rareAt and
+// `other.byte` at c + otherAt, and the two lie within [c, c + span].
 struct ProbeFilter {
   Probe rare, other;
   std::int32_t lo = 0, hi = 0;
+  std::int32_t first = 0, rareAt = 0, otherAt = 0, span = 0;
 };
 
 constexpr ProbeFilter FilterOf(const ProbeList& probes) {
@@ -56,6 +58,10 @@ constexpr ProbeFilter FilterOf(const ProbeList& probes) {
     filter.lo = std::min(filter.lo, probe.offset);
     filter.hi = std::max(filter.hi, probe.offset);
   }
+  filter.first = std::min(rare.offset, other.offset);
+  filter.rareAt = rare.offset - filter.first;
+  filter.otherAt = other.offset - filter.first;
+  filter.span = std::max(filter.rareAt, filter.otherAt);
   return filter;
 }
 

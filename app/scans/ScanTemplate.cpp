@@ -50,8 +50,14 @@ class Page {
   }
 
   bool Matches(PagePos pos, const BytePattern& pattern) const {
+    const auto n = static_cast<PagePos>(pattern.size());
+    if (pos < 0 || pos + n > size_) {
+      for (PagePos i = 0; i < n; ++i)
+        if (!Holds(pos + i, pattern[static_cast<std::size_t>(i)])) return false;
+      return true;
+    }
     for (std::size_t i = 0; i < pattern.size(); ++i)
-      if (!Holds(pos + static_cast<PagePos>(i), pattern[i])) return false;
+      if (data_[pos + static_cast<PagePos>(i)] != pattern[i]) return false;
     return true;
   }
 
@@ -79,20 +85,20 @@ class Page {
     limit = std::min(limit, size_);
     if (from >= limit) return limit;
     if (probes.empty()) return from;
-    const Probe rare = filter.rare, other = filter.other;
-    const PagePos lo = std::min(rare.offset, other.offset);
-    const ProbePair pair{static_cast<std::size_t>(rare.offset - lo),
-                         static_cast<std::size_t>(other.offset - lo), rare.byte, other.byte};
-    const PagePos d = std::max(rare.offset, other.offset) - lo;
-    // Candidate c is k + lo; c and c + d lie on the page.
+    const ProbePair pair{static_cast<std::size_t>(filter.rareAt),
+                         static_cast<std::size_t>(filter.otherAt), filter.rare.byte,
+                         filter.other.byte};
+    const PagePos lo = filter.first;
+    // Candidate c is k + lo; c and c + span lie on the page.
     PagePos c = std::max<PagePos>(from + lo, 0);
-    const PagePos cEnd = std::min(limit + lo, size_ - d);
+    const PagePos cEnd = std::min(limit + lo, size_ - filter.span);
     while (c < cEnd) {
       const PagePos at =
-          d == 0 ? Find(c, cEnd, rare.byte)
-                 : static_cast<PagePos>(FindPair(data_, static_cast<std::size_t>(size_),
-                                                 static_cast<std::size_t>(c),
-                                                 static_cast<std::size_t>(cEnd), pair));
+          filter.span == 0
+              ? Find(c, cEnd, filter.rare.byte)
+              : static_cast<PagePos>(FindPair(data_, static_cast<std::size_t>(size_),
+                                              static_cast<std::size_t>(c),
+                                              static_cast<std::size_t>(cEnd), pair));
       if (at >= cEnd) break;
       const PagePos k = at - lo;
       if (Matches(k, probes, filter)) return k;
@@ -645,16 +651,65 @@ class Engine {
   int settledSmallThird_ = -1;
 };
 
-template <std::size_t N>
-bool StartsWith(const std::string& text, const char (&prefix)[N]) {
-  return text.size() >= N - 1 && std::memcmp(text.data(), prefix, N - 1) == 0;
-}
+// What LinkCompletion puts in front of a link: its rules in turn, each testing the link as
+// the rules before it left it. At most three pieces, each the site root or "/".
+class CompletionPrefix {
+ public:
+  CompletionPrefix(std::string_view link, std::string_view siteRoot) : link_(link) {
+    if (link.empty() || link[0] == 'h') return;
+    if (StartsWith("img/")) Prepend(siteRoot, "/");
+    if (StartsWith("/img")) Prepend(siteRoot, {});
+    if (StartsWith("/MiddleA")) Prepend(siteRoot, {});
+  }
 
-// Puts `siteRoot` and then `slash` in front of `link`, in place: a link that keeps its
-// buffer from scan to scan needs no new memory.
-void Prepend(std::string& link, std::string_view siteRoot, bool slash) {
-  link.insert(std::size_t{0}, siteRoot.size() + (slash ? 1 : 0), '/');
-  std::copy(siteRoot.begin(), siteRoot.end(), link.begin());
+  std::size_t size() const { return size_; }
+
+  // Writes the prefix into `to`, which holds size() bytes.
+  void CopyTo(char* to) const {
+    for (std::size_t i = count_; i-- > 0;) to = std::copy(pieces_[i].begin(), pieces_[i].end(), to);
+  }
+
+ private:
+  // Pieces are kept from the innermost (nearest the link) outward.
+  void Prepend(std::string_view root, std::string_view slash) {
+    pieces_[count_++] = slash;
+    pieces_[count_++] = root;
+    size_ += root.size() + slash.size();
+  }
+
+  // Whether the prefix then the link start with `text`.
+  bool StartsWith(std::string_view text) const {
+    std::size_t next = count_;  // pieces_[next - 1] comes next, then the link
+    std::string_view piece;
+    bool inLink = false;
+    for (const char ch : text) {
+      while (piece.empty()) {
+        if (inLink) return false;
+        if (next > 0) {
+          piece = pieces_[--next];
+        } else {
+          piece = link_;
+          inLink = true;
+        }
+      }
+      if (piece.front() != ch) return false;
+      piece.remove_prefix(1);
+    }
+    return true;
+  }
+
+  std::string_view link_;
+  std::array<std::string_view, 6> pieces_{};
+  std::size_t count_ = 0;
+  std::size_t size_ = 0;
+};
+
+// link := its completion, written once.
+void AssignCompleted(std::string& link, std::string_view captured, std::string_view siteRoot) {
+  const CompletionPrefix prefix(captured, siteRoot);
+  link.resize(prefix.size() + captured.size());
+  prefix.CopyTo(link.data());
+  std::copy(captured.begin(), captured.end(), link.data() + prefix.size());
 }
 
 }  // namespace
@@ -671,8 +726,10 @@ ScanOutcome ScanTemplate(const ScanPlan& plan, std::string_view workPage, std::s
     throw;
   }
   LookupState = outcome.state;
-  if (outcome.linkCaptured) FoundLink.assign(engine.CapturedLink());
-  LinkCompletion(FoundLink, siteRoot);
+  if (outcome.linkCaptured)
+    AssignCompleted(FoundLink, engine.CapturedLink(), siteRoot);
+  else
+    LinkCompletion(FoundLink, siteRoot);
   return outcome;
 }
 
@@ -681,10 +738,10 @@ std::string LinkCapture(std::string_view bytes, PagePos hit) {
 }
 
 void LinkCompletion(std::string& link, std::string_view siteRoot) {
-  if (link.empty() || link[0] == 'h') return;
-  if (StartsWith(link, "img/")) Prepend(link, siteRoot, true);
-  if (StartsWith(link, "/img")) Prepend(link, siteRoot, false);
-  if (StartsWith(link, "/MiddleA")) Prepend(link, siteRoot, false);
+  const CompletionPrefix prefix(link, siteRoot);
+  if (prefix.size() == 0) return;
+  link.insert(std::size_t{0}, prefix.size(), '/');
+  prefix.CopyTo(link.data());
 }
 
 std::string_view NotOnSiteMessage() { return W1251_SV("Этой серии еще нет на сайте!"); }

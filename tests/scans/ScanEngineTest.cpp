@@ -100,6 +100,26 @@ TEST(LinkCompletionTest, EachTestReadsTheTextThePreviousStepLeft) {
   EXPECT_EQ(link, "/img/img/img/a.jpg");
 }
 
+TEST(LinkCompletionTest, ACapturedLinkIsCompletedAsLinkCompletionDoes) {
+  const std::string page = Block("1958") + Heading("Моооооолы:") +
+                           Linked("АБВ", "img/a.jpg") + Linked("ГДЕ", "/MiddleA/b.jpg") +
+                           Linked("ЖЗИ", "http://x.test/c.jpg");
+  for (const std::string_view root : {std::string_view("http://r.test"), std::string_view("/img"),
+                                      std::string_view("/MiddleA"), std::string_view("")}) {
+    for (const char* series : {"АБВ", "ГДЕ", "ЖЗИ"}) {
+      SCOPED_TRACE(std::string(root) + " " + Utf8(Cp(series)));
+      RecordingSink sink;
+      std::string text = Cp(series);
+      FoundLink = "stale";
+      const ScanOutcome outcome = ScanTemplate(Black1958MotoPlan, page, text, root, sink);
+      ASSERT_TRUE(outcome.linkCaptured);
+      std::string expected = LinkCapture(page, static_cast<PagePos>(page.find(Cp(series))));
+      LinkCompletion(expected, root);
+      EXPECT_EQ(FoundLink, expected);
+    }
+  }
+}
+
 TEST(ScanReportTextTest, ByOutcome) {
   EXPECT_EQ(ScanReportText({lsNotOnSite, false}, "L", "P"), Cp("Этой серии еще нет на сайте!"));
   EXPECT_EQ(ScanReportText({lsNoPhoto, false}, "L", "P"),
