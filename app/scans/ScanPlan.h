@@ -151,7 +151,9 @@ struct BlockPass {
   std::span<const Section> sections{};
   SectionOrder order = SectionOrder::InTurn;
   YearDigits walkEnd{};
-  // Worked out from the sections of a one-walk pass; plans leave it out.
+  // Worked out from the year and the sections; plans leave them out.
+  ProbeList blockHeading = BlockHeadingOf(year);
+  ProbeFilter blockFilter = FilterOf(blockHeading);
   WalkFilter walk =
       order == SectionOrder::OneWalk ? WalkFilterOf(sections, BlockHeadingOf(walkEnd)) : WalkFilter{};
 };

@@ -266,7 +266,16 @@ class Engine {
       many.resize(plan.blocks.size());
       memos = many.data();
     }
-    for (PagePos i = NextBlock(0); i < page_.size(); i = NextBlock(i + 1)) {
+    // A plan whose passes all answer one year looks for that year's BlockHeading alone.
+    const BlockPass* oneYear = plan.blocks.empty() ? nullptr : &plan.blocks.front();
+    for (const BlockPass& pass : plan.blocks)
+      if (oneYear && (pass.year.tens != oneYear->year.tens || pass.year.units != oneYear->year.units))
+        oneYear = nullptr;
+    const auto nextBlock = [&](PagePos from) {
+      return oneYear ? page_.Find(from, page_.size(), oneYear->blockHeading, oneYear->blockFilter)
+                     : NextBlock(from);
+    };
+    for (PagePos i = nextBlock(0); i < page_.size(); i = nextBlock(i + 1)) {
       for (std::size_t b = 0; b < plan.blocks.size(); ++b) {
         const BlockPass& pass = plan.blocks[b];
         if (!IsYear(i, pass.year)) continue;
