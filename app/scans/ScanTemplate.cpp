@@ -688,6 +688,8 @@ class CompletionPrefix {
 
   // Whether the prefix then the link start with `text`.
   bool StartsWith(std::string_view text) const {
+    if (count_ == 0)
+      return link_.size() >= text.size() && std::equal(text.begin(), text.end(), link_.begin());
     std::size_t next = count_;  // pieces_[next - 1] comes next, then the link
     std::string_view piece;
     bool inLink = false;
