@@ -4,6 +4,8 @@
 // - A plan is constexpr data in a header of its own under scans/plans/: the ScanPlan with
 //   the scan's name, kind code and its block passes, plus the arrays the passes point at.
 //   No plan carries code. The kind's row of the kind table names the indicator it paints.
+//   What the engine's byte filters look for is worked out from the plan at compile time
+//   (scans/ProbeFilters.h); plans never write it.
 // - BlockPass: the year digits of the BlockHeading it answers ({'5', '8'} for 1958). At
 //   every page position where a BlockHeading stands, each pass whose digits stand there runs,
 //   in plan order; so passes of different years run in the order their blocks have on the page.
@@ -154,8 +156,9 @@ struct BlockPass {
   // Worked out from the year and the sections; plans leave them out.
   ProbeList blockHeading = BlockHeadingOf(year);
   ProbeFilter blockFilter = FilterOf(blockHeading);
-  WalkFilter walk =
-      order == SectionOrder::OneWalk ? WalkFilterOf(sections, BlockHeadingOf(walkEnd)) : WalkFilter{};
+  WalkFilter walk = order == SectionOrder::OneWalk
+                        ? WalkFilterOf(sections, BlockHeadingOf(walkEnd))
+                        : WalkFilter{};
 };
 
 struct ScanPlan {

@@ -21,6 +21,8 @@ constexpr std::uint8_t kLinkOpen = '<';
 constexpr std::uint8_t kQuote = '"';
 
 constexpr std::int32_t kSectionsStart = 27;
+
+bool SameYear(YearDigits a, YearDigits b) { return a.tens == b.tens && a.units == b.units; }
 constexpr ProbeFilter kBlockFilter = FilterOf(kBlockHeading);
 
 // SectionEndMarker: "b s".
@@ -269,8 +271,7 @@ class Engine {
     // A plan whose passes all answer one year looks for that year's BlockHeading alone.
     const BlockPass* oneYear = plan.blocks.empty() ? nullptr : &plan.blocks.front();
     for (const BlockPass& pass : plan.blocks)
-      if (oneYear && (pass.year.tens != oneYear->year.tens || pass.year.units != oneYear->year.units))
-        oneYear = nullptr;
+      if (oneYear && !SameYear(pass.year, oneYear->year)) oneYear = nullptr;
     const auto nextBlock = [&](PagePos from) {
       return oneYear ? page_.Find(from, page_.size(), oneYear->blockHeading, oneYear->blockFilter)
                      : NextBlock(from);
@@ -438,8 +439,8 @@ class Engine {
   }
 
   // First position in [k, limit) where the walk's end or a section heading stands; limit when
-  // none. A heading at c shows by its anchor byte at c + offset, so a later anchor may still show an
-  // earlier heading: the search goes on to the best position + maxOffset.
+  // none. A heading at c shows by its anchor byte at c + offset, so a later anchor may still
+  // show an earlier heading: the search goes on to the best position + maxOffset.
   PagePos NextWalkStop(const BlockPass& pass, PagePos k, PagePos limit) const {
     const WalkFilter& walk = pass.walk;
     if (k >= limit) return limit;
@@ -460,10 +461,12 @@ class Engine {
         if (a.byte != byte || at < k || at >= best) continue;
         const PagePos other = at + a.otherOffset;
         if (other < 0 || other >= size || data[other] != a.other) continue;
-        if (a.section == WalkAnchor::kWalkEnd ? IsBlockHeading(at, pass.walkEnd)
-                                              : page_.Matches(at, pass.sections[a.section].heading,
-                                                              pass.sections[a.section].headingFilter))
-          best = at;
+        const bool stands =
+            a.section == WalkAnchor::kWalkEnd
+                ? IsBlockHeading(at, pass.walkEnd)
+                : page_.Matches(at, pass.sections[a.section].heading,
+                                pass.sections[a.section].headingFilter);
+        if (stands) best = at;
       }
       return static_cast<std::size_t>(std::min(qEnd, best + walk.maxOffset));
     };
