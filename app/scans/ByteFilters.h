@@ -191,8 +191,9 @@ VELLMARK_AVX2_INLINE __m256i AnyOf(__m256i x, __m256i v0, __m256i v1, __m256i v2
   return any;
 }
 
-// The positions among 32 at `at` (x: where a byte of the set stands) where a companion
-// matches too; all of x near the ends of the bytes.
+// The positions among 32 at `at` (x: where one of the set's first N bytes stands) where a
+// companion of that byte matches too; all of x near the ends of the bytes.
+template <std::size_t N>
 VELLMARK_AVX2_INLINE std::uint32_t WithCompanion(const std::uint8_t* p, std::size_t size,
                                                  std::size_t at, __m256i x, const __m256i* v,
                                                  const ByteSet& set) {
@@ -200,13 +201,15 @@ VELLMARK_AVX2_INLINE std::uint32_t WithCompanion(const std::uint8_t* p, std::siz
       at + 32 + static_cast<std::size_t>(set.maxRel) > size)
     return Mask(x);
   const __m256i here = Load(p + at);
-  __m256i slotHit[4];
-  for (std::size_t j = 0; j < 4; ++j) slotHit[j] = _mm256_cmpeq_epi8(here, v[j]);
   __m256i keep = _mm256_setzero_si256();
-  for (std::size_t i = 0; i < set.companionCount; ++i) {
-    const ByteSet::Companion& c = set.companions[i];
-    const __m256i second = Eq(p + at + c.rel, _mm256_set1_epi8(static_cast<char>(c.byte)));
-    keep = _mm256_or_si256(keep, _mm256_and_si256(slotHit[c.slot], second));
+  for (std::size_t j = 0; j < N; ++j) {
+    const __m256i hit = _mm256_cmpeq_epi8(here, v[j]);
+    if (None(hit)) continue;
+    for (std::size_t i = set.companionStart[j]; i < set.companionStart[j + 1]; ++i) {
+      const ByteSet::Companion& c = set.companions[i];
+      const __m256i second = Eq(p + at + c.rel, Load(c.repeated.data()));
+      keep = _mm256_or_si256(keep, _mm256_and_si256(hit, second));
+    }
   }
   return Mask(keep);
 }
@@ -233,7 +236,7 @@ VELLMARK_AVX2 void Avx2EachOf(const std::uint8_t* p, std::size_t size, std::size
   // The candidates among 32 positions from c.
   const auto window = [&](std::size_t c) VELLMARK_AVX2_LAMBDA {
     const __m256i x = AnyOf<N>(Load(p + c), v0, v1, v2, v3);
-    return None(x) ? 0u : WithCompanion(p, size, c, x, v, set);
+    return None(x) ? 0u : WithCompanion<N>(p, size, c, x, v, set);
   };
   std::size_t c = from;
   if (c < bound && c + 32 <= size) {  // then the loop reads aligned
@@ -245,8 +248,8 @@ VELLMARK_AVX2 void Avx2EachOf(const std::uint8_t* p, std::size_t size, std::size
     const __m256i x0 = AnyOf<N>(Load(p + c), v0, v1, v2, v3);
     const __m256i x1 = AnyOf<N>(Load(p + c + 32), v0, v1, v2, v3);
     if (None(_mm256_or_si256(x0, x1))) continue;
-    const std::uint32_t m0 = None(x0) ? 0 : WithCompanion(p, size, c, x0, v, set);
-    const std::uint32_t m1 = None(x1) ? 0 : WithCompanion(p, size, c + 32, x1, v, set);
+    const std::uint32_t m0 = None(x0) ? 0 : WithCompanion<N>(p, size, c, x0, v, set);
+    const std::uint32_t m1 = None(x1) ? 0 : WithCompanion<N>(p, size, c + 32, x1, v, set);
     if (!visitAll(c, m0 | (static_cast<std::uint64_t>(m1) << 32))) return;
   }
   for (; c < bound && c + 32 <= size; c += 32)

@@ -78,9 +78,12 @@ struct ByteSet {
     std::uint8_t slot = 0;
     std::int32_t rel = 0;
     std::uint8_t byte = 0;
+    std::array<std::uint8_t, 32> repeated{};  // `byte` at every position of a vector
   };
+  // By slot: slot s holds companions[companionStart[s], companionStart[s + 1]).
   std::array<Companion, 12> companions{};
   std::size_t companionCount = 0;  // above the capacity: not tested
+  std::array<std::uint8_t, 5> companionStart{};
   std::int32_t minRel = 0, maxRel = 0;
 
   // The slot of a byte among the first four; Slots() when it is not one of them.
@@ -98,10 +101,21 @@ struct ByteSet {
       if (count < bytes.size()) bytes[count] = b;
       ++count;
     }
-    if (companionCount < companions.size() && SlotOf(b) < Slots())
-      companions[companionCount] = {static_cast<std::uint8_t>(SlotOf(b)), rel, second};
-    else
+    const std::size_t slot = SlotOf(b);
+    if (companionCount < companions.size() && slot < Slots()) {
+      Companion companion{static_cast<std::uint8_t>(slot), rel, second, {}};
+      companion.repeated.fill(second);
+      // Kept in slot order.
+      std::size_t at = companionCount;
+      while (at > 0 && companions[at - 1].slot > slot) {
+        companions[at] = companions[at - 1];
+        --at;
+      }
+      companions[at] = companion;
+      for (std::size_t s = slot + 1; s < companionStart.size(); ++s) ++companionStart[s];
+    } else {
       companionCount = companions.size();  // no room: left to the caller
+    }
     ++companionCount;
     minRel = std::min(minRel, rel);
     maxRel = std::max(maxRel, rel);
