@@ -74,6 +74,7 @@ class Page {
   // Whether every probe matches at pos; `filter` gives the span of their offsets.
   bool Matches(PagePos pos, const ProbeList& probes, const ProbeFilter& filter) const {
     if (pos + filter.lo < 0 || pos + filter.hi >= size_) return Matches(pos, probes);
+    if (data_[pos + filter.rare.offset] != filter.rare.byte) return false;  // most often
     for (const Probe& probe : probes)
       if (data_[pos + probe.offset] != probe.byte) return false;
     return true;
