@@ -231,6 +231,10 @@ double BestOf(const Job& job, const std::string& page, int runs) {
   return best;
 }
 
+// Runs whose best is taken at each size: enough that the small pages are timed over a
+// millisecond or so, like the large ones.
+constexpr int kGrowthRuns[] = {300, 30, 3, 2};
+
 // Time per KB at 50 MB over time per KB at 100 KB, for the repeated and the control page.
 bool GrowthCheck(const std::vector<Job>& misses) {
   const std::size_t sizes[] = {100 * 1024, 1u << 20, 10u << 20, 50u << 20};
@@ -251,7 +255,7 @@ bool GrowthCheck(const std::vector<Job>& misses) {
       const auto& pages = which == 0 ? repeated : control;
       double perKb[4];
       for (int s = 0; s < 4; ++s)
-        perKb[s] = BestOf(job, pages[s], s == 0 ? 30 : s == 3 ? 2 : 3) / 1e3 /
+        perKb[s] = BestOf(job, pages[s], kGrowthRuns[s]) / 1e3 /
                    (static_cast<double>(pages[s].size()) / 1024);
       growth[which] = perKb[3] / perKb[0];
       std::printf("%-34s %-8s %8.4f %8.4f %8.4f %8.4f %7.2f\n", job.name.c_str(),
