@@ -5,6 +5,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "CataloguePages.h"
@@ -91,6 +92,16 @@ class CataloguePagesTest : public testing::Test {
     std::string work;
     CopyRegionPage(work);
     return work;
+  }
+
+  // The text of the HttpError LoadRegionPage fails with; nothing when it loads.
+  std::optional<std::string> LoadFailure() {
+    try {
+      LoadRegionPage();
+    } catch (const HttpError& error) {
+      return error.what();
+    }
+    return std::nullopt;
   }
 
   TForm1 form_;
@@ -186,12 +197,9 @@ TEST_P(CataloguePagesFailureTest, FailsWithTheClientsTextAndTriesAgainNextTime) 
   form_.Memo1->SetText("earlier");
   reply_ = static_cast<Reply>(GetParam().reply);
   RegionNumber = 1;
-  try {
-    LoadRegionPage();
-    FAIL() << "no failure for " << GetParam().what;
-  } catch (const HttpError& error) {
-    EXPECT_NE(std::string(error.what()).find(GetParam().text), std::string::npos) << error.what();
-  }
+  const std::optional<std::string> failure = LoadFailure();
+  ASSERT_TRUE(failure.has_value()) << "no failure for " << GetParam().what;
+  EXPECT_NE(failure->find(GetParam().text), std::string::npos) << *failure;
   EXPECT_EQ(PageLoaded[0], 0);
   EXPECT_TRUE(PageCache[0].empty());
   EXPECT_EQ(form_.Memo1->Text(), "earlier");
@@ -247,12 +255,9 @@ TEST_P(PageCapTest, APageOfTheCapLoadsAndOneByteMoreIsRefused) {
     EXPECT_EQ(form_.Memo1->Text(), body);
     return;
   }
-  try {
-    LoadRegionPage();
-    FAIL() << "no failure";
-  } catch (const HttpError& error) {
-    EXPECT_EQ(std::string(error.what()), TooLarge() + std::string(W1251_SV(": больше 1 МБ")));
-  }
+  const std::optional<std::string> failure = LoadFailure();
+  ASSERT_TRUE(failure.has_value()) << "no failure";
+  EXPECT_EQ(*failure, TooLarge() + std::string(W1251_SV(": больше 1 МБ")));
   EXPECT_EQ(PageLoaded[0], 0);
   EXPECT_TRUE(PageCache[0].empty());
   EXPECT_EQ(form_.Memo1->Text(), "earlier");
@@ -273,12 +278,9 @@ TEST_F(CataloguePagesTest, TheCapWithAnotherLengthNamesItInBytes) {
   RegionPageSizeCap = 1000;
   bodies_["18"] = std::string(1001, 'a');
   RegionNumber = 1;
-  try {
-    LoadRegionPage();
-    FAIL() << "no failure";
-  } catch (const HttpError& error) {
-    EXPECT_EQ(std::string(error.what()), TooLarge() + std::string(W1251_SV(": больше 1000 байт")));
-  }
+  const std::optional<std::string> failure = LoadFailure();
+  ASSERT_TRUE(failure.has_value()) << "no failure";
+  EXPECT_EQ(*failure, TooLarge() + std::string(W1251_SV(": больше 1000 байт")));
 }
 
 // The built-in cap of 64 MiB: a reply of exactly that is taken; a reply that
@@ -296,12 +298,9 @@ TEST_F(CataloguePagesTest, TheBuiltInCapLoadsAPageOfItsSizeAndEndsAnEndlessReply
 
   reply_ = Reply::Endless;
   RegionNumber = 2;
-  try {
-    LoadRegionPage();
-    FAIL() << "no failure";
-  } catch (const HttpError& error) {
-    EXPECT_EQ(std::string(error.what()), TooLarge() + std::string(W1251_SV(": больше 64 МБ")));
-  }
+  const std::optional<std::string> failure = LoadFailure();
+  ASSERT_TRUE(failure.has_value()) << "no failure";
+  EXPECT_EQ(*failure, TooLarge() + std::string(W1251_SV(": больше 64 МБ")));
   EXPECT_EQ(PageLoaded[1], 0);
   server_.reset();  // waits for the reply to see the client gone
   // What the server got written: past the cap, and no more than the cap and
@@ -317,12 +316,9 @@ TEST_F(CataloguePagesTest, ATricklingPageIsEndedByTheOverallLimit) {
   form_.Memo1->SetText("earlier");
   RegionNumber = 1;
   const auto start = std::chrono::steady_clock::now();
-  try {
-    LoadRegionPage();
-    FAIL() << "no failure";
-  } catch (const HttpError& error) {
-    EXPECT_NE(std::string(error.what()).find("timed out after 1"), std::string::npos) << error.what();
-  }
+  const std::optional<std::string> failure = LoadFailure();
+  ASSERT_TRUE(failure.has_value()) << "no failure";
+  EXPECT_NE(failure->find("timed out after 1"), std::string::npos) << *failure;
   const auto took = std::chrono::steady_clock::now() - start;
   EXPECT_GE(took, std::chrono::milliseconds(1400));
   EXPECT_LT(took, std::chrono::seconds(10));
@@ -340,12 +336,9 @@ TEST_F(CataloguePagesTest, ASlowPageIsAbortedByTheLowSpeedLimit) {
   RegionPageTimeouts.lowSpeedSeconds = 1;
   reply_ = Reply::Trickle;
   RegionNumber = 1;
-  try {
-    LoadRegionPage();
-    FAIL() << "no failure";
-  } catch (const HttpError& error) {
-    EXPECT_NE(std::string(error.what()).find("Less than 1024 bytes/sec"), std::string::npos) << error.what();
-  }
+  const std::optional<std::string> failure = LoadFailure();
+  ASSERT_TRUE(failure.has_value()) << "no failure";
+  EXPECT_NE(failure->find("Less than 1024 bytes/sec"), std::string::npos) << *failure;
   EXPECT_EQ(PageLoaded[0], 0);
 }
 

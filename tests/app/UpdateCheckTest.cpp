@@ -124,6 +124,13 @@ class UpdateCheckTest : public testing::Test {
                                    << script.Unexpected().join(u'|').toStdString();
   }
 
+  // Runs the check, saying yes to the update and choosing `path` for the archive.
+  void RunCheckAcceptingInto(const QString& path) {
+    ModalScript script;
+    script.Then(Answer(QMessageBox::Yes)).Then(ChooseFile(path));
+    RunCheck(script);
+  }
+
   // Runs the check against a site that does not finish the version text: it
   // ends by the version text's overall limit, asks nothing and shows nothing.
   void RunCheckEndedByTheVersionLimit() {
@@ -242,9 +249,7 @@ TEST_F(UpdateCheckTest, CancellingTheSaveDialogEndsTheCheck) {
 
 TEST_F(UpdateCheckTest, ADownloadWritesTheChosenFileAndEndsTheProgram) {
   OfferVersion("09/01/20");
-  ModalScript script;
-  script.Then(Answer(QMessageBox::Yes)).Then(ChooseFile(OtherFile("new-version.rar")));
-  RunCheck(script);
+  RunCheckAcceptingInto(OtherFile("new-version.rar"));
   EXPECT_EQ(ReadFile(OtherFile("new-version.rar")), QByteArray::fromStdString(kArchive));
   EXPECT_EQ(FilesIn(otherFolder_.path()), QStringList{"new-version.rar"});
   EXPECT_TRUE(FilesIn(startFolder_.path()).isEmpty());
@@ -261,9 +266,7 @@ TEST_F(UpdateCheckTest, ADownloadWritesTheChosenFileAndEndsTheProgram) {
 TEST_F(UpdateCheckTest, ADownloadReplacesAnEarlierFile) {
   OfferVersion("09/01/20");
   WriteFile(StartFile("zu.rar"), "earlier archive");
-  ModalScript script;
-  script.Then(Answer(QMessageBox::Yes)).Then(ChooseFile(StartFile("zu.rar")));
-  RunCheck(script);
+  RunCheckAcceptingInto(StartFile("zu.rar"));
   EXPECT_EQ(ReadFile(StartFile("zu.rar")), QByteArray::fromStdString(kArchive));
   EXPECT_EQ(FilesIn(startFolder_.path()), QStringList{"zu.rar"});
   EXPECT_TRUE(Ended());
@@ -284,9 +287,7 @@ TEST_P(ArchiveFailureTest, LeavesNoPartialFileAndTheStartGoesOn) {
   OfferVersion("09/01/20");
   archive_ = static_cast<Archive>(GetParam().archive);
   if (GetParam().earlierFile) WriteFile(StartFile("zu.rar"), "earlier archive");
-  ModalScript script;
-  script.Then(Answer(QMessageBox::Yes)).Then(ChooseFile(StartFile("zu.rar")));
-  RunCheck(script);
+  RunCheckAcceptingInto(StartFile("zu.rar"));
   EXPECT_EQ(server_->CountRequests(kArchivePath), 1);
   if (GetParam().earlierFile) {
     EXPECT_EQ(ReadFile(StartFile("zu.rar")), QByteArray("earlier archive"));
@@ -303,10 +304,8 @@ INSTANTIATE_TEST_SUITE_P(Replies, ArchiveFailureTest,
 
 TEST_F(UpdateCheckTest, AFileThatCannotBeCreatedEndsTheCheckSilently) {
   OfferVersion("09/01/20");
-  ModalScript script;
   // A folder of the system where no file can be made, not even by root.
-  script.Then(Answer(QMessageBox::Yes)).Then(ChooseFile(QStringLiteral("/proc/self/fdinfo/zu.rar")));
-  RunCheck(script);
+  RunCheckAcceptingInto(QStringLiteral("/proc/self/fdinfo/zu.rar"));
   EXPECT_EQ(server_->CountRequests(kArchivePath), 0);
   EXPECT_TRUE(FilesIn(startFolder_.path()).isEmpty());
   EXPECT_FALSE(Ended());
@@ -349,10 +348,8 @@ TEST_F(UpdateCheckTest, TheArchiveHasNoOverallLimit) {
   VersionTextTimeouts.totalMilliseconds = 500;
   OfferVersion("09/01/20");
   archive_ = Archive::Slow;
-  ModalScript script;
-  script.Then(Answer(QMessageBox::Yes)).Then(ChooseFile(StartFile("zu.rar")));
   const auto start = std::chrono::steady_clock::now();
-  RunCheck(script);
+  RunCheckAcceptingInto(StartFile("zu.rar"));
   EXPECT_GT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
   EXPECT_EQ(ReadFile(StartFile("zu.rar")), QByteArray::fromStdString(kArchive));
   EXPECT_TRUE(Ended());
@@ -362,9 +359,7 @@ TEST_F(UpdateCheckTest, ATricklingArchiveIsAbortedByTheLowSpeedLimitSilently) {
   UpdateArchiveTimeouts.lowSpeedSeconds = 1;
   OfferVersion("09/01/20");
   archive_ = Archive::Trickle;
-  ModalScript script;
-  script.Then(Answer(QMessageBox::Yes)).Then(ChooseFile(StartFile("zu.rar")));
-  RunCheck(script);
+  RunCheckAcceptingInto(StartFile("zu.rar"));
   EXPECT_EQ(server_->CountRequests(kArchivePath), 1);
   EXPECT_TRUE(FilesIn(startFolder_.path()).isEmpty());
   EXPECT_FALSE(Ended());
