@@ -57,9 +57,10 @@ std::string FetchPageBody(HttpClient& client, const std::string& address, std::s
 }  // namespace
 
 void LoadRegionPage() {
-  HttpClient client(RegionPageTimeouts);
   const std::optional<std::size_t> slot = RegionPageSlot(RegionNumber);
   if (!slot || PageLoaded[*slot] != 0) return;
+
+  HttpClient client(RegionPageTimeouts);
 
   std::string page =
       RegionPageText(FetchPageBody(client, RegionPageAddress(RegionPageTable[*slot].pageId), RegionPageSizeCap));

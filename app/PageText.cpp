@@ -62,6 +62,14 @@ char OtherByteOf(char16_t ch) {
   return static_cast<char>(entry & 0xFF);
 }
 
+// Writes the byte of a character other than 00.
+void Put(char32_t ch, char*& out) {
+  const int16_t byte = ch < kBelow800.size()                 ? kBelow800[ch]
+                       : ch - kSignsFirst < kSigns.size() ? kSigns[ch - kSignsFirst]
+                                                           : int16_t(-1);
+  *out++ = byte >= 0 ? static_cast<char>(byte) : OtherByteOf(char16_t(ch));
+}
+
 bool IsFurtherByte(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
 // Eight bytes with the first in the lowest place.
@@ -113,13 +121,12 @@ Walk WalkBody(const unsigned char*& in, const unsigned char* const end, char*& o
     if ((lead & 0x20) == 0) {
       if (end - in < 2 || !IsFurtherByte(in[1])) return Walk::kMalformed;
       if constexpr (kWrite) {
-        const unsigned ch = ((lead & 0x1F) << 6) | (in[1] & 0x3F);
-        const int16_t byte = kBelow800[ch];
+        const char32_t ch = ((lead & 0x1Fu) << 6) | (in[1] & 0x3Fu);
         if (ch == 0) {
           in += 2;
           return Walk::kZero;
         }
-        *out++ = byte >= 0 ? static_cast<char>(byte) : OtherByteOf(char16_t(ch));
+        Put(ch, out);
       }
       in += 2;
       continue;
@@ -130,14 +137,11 @@ Walk WalkBody(const unsigned char*& in, const unsigned char* const end, char*& o
     if (end - in < 3 || !IsFurtherByte(in[1]) || !IsFurtherByte(in[2])) return Walk::kMalformed;
     if constexpr (kWrite) {
       const char32_t ch = ((lead & 0x0F) << 12) | ((in[1] & 0x3Fu) << 6) | (in[2] & 0x3Fu);
-      const int16_t byte = ch < kBelow800.size()                 ? kBelow800[ch]
-                           : ch - kSignsFirst < kSigns.size() ? kSigns[ch - kSignsFirst]
-                                                               : int16_t(-1);
       if (ch == 0) {
         in += 3;
         return Walk::kZero;
       }
-      *out++ = byte >= 0 ? static_cast<char>(byte) : OtherByteOf(char16_t(ch));
+      Put(ch, out);
     }
     in += 3;
   }

@@ -43,8 +43,6 @@ inline std::string HeadingText(const ProbeList& probes) {
   return text;
 }
 
-inline bool SameYear(YearDigits a, YearDigits b) { return a.tens == b.tens && a.units == b.units; }
-
 struct BlockSection {
   const Section* section;
   int letters;
@@ -57,7 +55,7 @@ inline std::vector<BlockSection> SectionsOf(YearDigits year) {
   std::vector<BlockSection> out;
   for (const ScanPlan* plan : AllScanPlans)
     for (const BlockPass& pass : plan->blocks) {
-      if (!SameYear(pass.year, year)) continue;
+      if (pass.year != year) continue;
       for (const Section& section : pass.sections) {
         const std::string text = HeadingText(section.heading);
         const bool seen = std::any_of(out.begin(), out.end(), [&](const BlockSection& s) {

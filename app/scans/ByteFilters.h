@@ -23,19 +23,14 @@ namespace {
 
 bool plainFilters = false;  // set by tests to run the portable filters on any machine
 
-// Two probes of a heading: `rare` is looked for first, `other` tested where it stands.
-// Offsets are from the candidate position.
-struct ProbePair {
-  std::size_t rareAt = 0, otherAt = 0;
-  std::uint8_t rare = 0, other = 0;
-};
-
-// p[c + rareAt] == rare and p[c + otherAt] == other; the caller keeps
-// to + max(rareAt, otherAt) within the bytes.
+// The pair filter looks for a ProbeFilter's two probes at a candidate c: its rare byte at
+// c + rareAt, then its other byte at c + otherAt. The caller keeps to + span within the bytes.
 std::size_t ScalarPair(const std::uint8_t* p, std::size_t from, std::size_t to,
-                       const ProbePair& q) {
+                       const ProbeFilter& q) {
+  const std::size_t rareAt = static_cast<std::size_t>(q.rareAt);
+  const std::size_t otherAt = static_cast<std::size_t>(q.otherAt);
   for (std::size_t c = from; c < to; ++c)
-    if (p[c + q.rareAt] == q.rare && p[c + q.otherAt] == q.other) return c;
+    if (p[c + rareAt] == q.rare.byte && p[c + otherAt] == q.other.byte) return c;
   return to;
 }
 
@@ -104,12 +99,12 @@ inline std::uint32_t Below(std::size_t n) { return n >= 32 ? ~0u : (1u << n) - 1
 // positions past the range; only the last few bytes of the page go through the portable loops.
 
 VELLMARK_AVX2 std::size_t Avx2Pair(const std::uint8_t* p, std::size_t size, std::size_t from,
-                                   std::size_t to, const ProbePair& q) {
-  const __m256i rare = _mm256_set1_epi8(static_cast<char>(q.rare));
-  const __m256i other = _mm256_set1_epi8(static_cast<char>(q.other));
+                                   std::size_t to, const ProbeFilter& q) {
+  const __m256i rare = _mm256_set1_epi8(static_cast<char>(q.rare.byte));
+  const __m256i other = _mm256_set1_epi8(static_cast<char>(q.other.byte));
   const std::uint8_t* r = p + q.rareAt;
   const std::uint8_t* o = p + q.otherAt;
-  const std::size_t span = std::max(q.rareAt, q.otherAt);
+  const std::size_t span = static_cast<std::size_t>(q.span);
   // The candidates among 32 positions from c, within the range.
   const auto window = [&](std::size_t c) VELLMARK_AVX2_LAMBDA {
     return Mask(_mm256_and_si256(Eq(r + c, rare), Eq(o + c, other))) & Below(to - c);
@@ -266,9 +261,9 @@ bool UseAvx2() {
 #endif
 }
 
-// The bytes end at `size`; the caller keeps to + max(rareAt, otherAt) within them.
+// The bytes end at `size`; the caller keeps to + span within them.
 std::size_t FindPair(const std::uint8_t* p, std::size_t size, std::size_t from, std::size_t to,
-                     const ProbePair& q) {
+                     const ProbeFilter& q) {
 #ifdef VELLMARK_SCAN_AVX2
   if (UseAvx2()) return Avx2Pair(p, size, from, to, q);
 #else

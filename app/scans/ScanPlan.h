@@ -123,6 +123,8 @@ struct Section {
 struct YearDigits {
   char tens = 0;
   char units = 0;
+
+  constexpr bool operator==(const YearDigits&) const = default;
 };
 
 // The BlockHeading bytes every year shares, and the places of its year digits.

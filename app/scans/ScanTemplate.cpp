@@ -22,7 +22,6 @@ constexpr std::uint8_t kQuote = '"';
 
 constexpr std::int32_t kSectionsStart = 27;
 
-bool SameYear(YearDigits a, YearDigits b) { return a.tens == b.tens && a.units == b.units; }
 constexpr ProbeFilter kBlockFilter = FilterOf(kBlockHeading);
 
 // SectionEndMarker: "b s".
@@ -88,9 +87,6 @@ class Page {
     limit = std::min(limit, size_);
     if (from >= limit) return limit;
     if (probes.empty()) return from;
-    const ProbePair pair{static_cast<std::size_t>(filter.rareAt),
-                         static_cast<std::size_t>(filter.otherAt), filter.rare.byte,
-                         filter.other.byte};
     const PagePos lo = filter.first;
     // Candidate c is k + lo; c and c + span lie on the page.
     PagePos c = std::max<PagePos>(from + lo, 0);
@@ -101,7 +97,7 @@ class Page {
               ? Find(c, cEnd, filter.rare.byte)
               : static_cast<PagePos>(FindPair(data_, static_cast<std::size_t>(size_),
                                               static_cast<std::size_t>(c),
-                                              static_cast<std::size_t>(cEnd), pair));
+                                              static_cast<std::size_t>(cEnd), filter));
       if (at >= cEnd) break;
       const PagePos k = at - lo;
       if (Matches(k, probes, filter)) return k;
@@ -272,7 +268,7 @@ class Engine {
     // A plan whose passes all answer one year looks for that year's BlockHeading alone.
     const BlockPass* oneYear = plan.blocks.empty() ? nullptr : &plan.blocks.front();
     for (const BlockPass& pass : plan.blocks)
-      if (oneYear && !SameYear(pass.year, oneYear->year)) oneYear = nullptr;
+      if (oneYear && pass.year != oneYear->year) oneYear = nullptr;
     const auto nextBlock = [&](PagePos from) {
       return oneYear ? page_.Find(from, page_.size(), oneYear->blockHeading, oneYear->blockFilter)
                      : NextBlock(from);
