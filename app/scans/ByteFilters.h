@@ -1,6 +1,6 @@
 // The scan engine's byte filters: the first candidate position of a range, found with AVX2
 // where the processor has it (checked at run time) and with portable loops elsewhere.
-// Included by the engine alone.
+// Included by the engine, and by the benchmark that writes scans out by hand.
 #pragma once
 
 #include <array>
