@@ -110,6 +110,8 @@ class HandScan {
     const void* quote = std::memchr(from, '"', static_cast<std::size_t>(end - from));
     const std::string_view bytes(from, static_cast<std::size_t>(
                                            (quote ? static_cast<const char*>(quote) : end) - from));
+    // Completed for kSiteRoot alone, as a scan written for one site would; the engine's
+    // completion, for any root, costs about 10 ns more. The result is checked against it.
     link.clear();
     if (bytes.starts_with("img/")) {
       link.append(kSiteRoot).append("/");
@@ -198,13 +200,11 @@ void WalkFilters(const std::vector<Job>& jobs) {
     const ScanPlan& plan = *job.plan;
     if (plan.blocks.size() != 1 || plan.blocks[0].order != SectionOrder::OneWalk) continue;
     // The walk's bytes: the last range of the floor.
-    const auto [from, to] = job.floor.back();
+    const Range walk = job.floor.back();
+    const auto [from, to] = walk;
     const ByteSet& set = plan.blocks[0].walk.bytes;
     auto filter = [&] { benchmark::DoNotOptimize(SetWindowsOf(p, from, to, set)); };
-    auto floor = [&] {
-      benchmark::DoNotOptimize(std::memchr(p + from, 0, to - from));
-      benchmark::ClobberMemory();
-    };
+    auto floor = [&] { MemchrPass(page, walk); };
     const auto [filterNs, floorNs] = TimeAlternately(filter, floor);
     std::printf("%-34s %10zu %9.0f %9.0f %7.2f %8zu\n", job.name.c_str(), to - from, floorNs,
                 filterNs, filterNs / floorNs, SetWindowsOf(p, from, to, set));

@@ -166,11 +166,14 @@ inline ScanOutcome RunOnce(const Job& job, const std::string& page) {
   return ScanTemplate(*job.plan, page, series, kSiteRoot, sink);
 }
 
+// One memchr pass over the bytes of r.
+inline void MemchrPass(const std::string& page, Range r) {
+  benchmark::DoNotOptimize(std::memchr(page.data() + r.first, 0, r.second - r.first));
+  benchmark::ClobberMemory();
+}
+
 inline void FloorOnce(const Job& job, const std::string& page) {
-  for (const Range& r : job.floor) {
-    benchmark::DoNotOptimize(std::memchr(page.data() + r.first, 0, r.second - r.first));
-    benchmark::ClobberMemory();
-  }
+  for (const Range& r : job.floor) MemchrPass(page, r);
 }
 
 }  // namespace scan_jobs
