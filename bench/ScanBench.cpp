@@ -1,8 +1,9 @@
 // Every scan on a full region page of about 100 KB, for a series the page lacks (the whole
 // work) and for one in the last list the scan searches, against its floor: one memchr pass
 // over exactly the bytes its design must read. Then the growth of time per KB from 100 KB to
-// 50 MB on a page of repeated blocks beside a page whose lists are longer. Exits 1 when a
-// scan is above 3x its floor or grows more than 2x the control.
+// 50 MB on a page of repeated blocks and on pages of many short lists, beside a page whose
+// lists are longer. Exits 1 when a scan is above 3x its floor or grows more than 2x the
+// control.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,8 +13,13 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 #include "AlternatingRounds.h"
 #include "ScanJobs.h"
+#include "ShortListPages.h"
 
 namespace {
 
@@ -33,10 +39,26 @@ Timing TimeJob(const Job& job) {
   return {scanNs, floorNs};
 }
 
-// Best wall time of `runs` scans, in nanoseconds.
+// Puts the page out of every cache, so that a scan reads it from memory at every size: a
+// 100 KB page kept warm is read from the core's own cache, a 50 MB one from the shared cache
+// at a fraction of the speed, and a scan that does little per byte would seem to grow with
+// the page. Where the processor cannot flush a line, pages are timed as they are.
+void Evict(const std::string& page) {
+#if defined(__x86_64__) || defined(__i386__)
+  if (page.empty()) return;
+  for (std::size_t at = 0; at < page.size(); at += 64) _mm_clflush(page.data() + at);
+  _mm_clflush(page.data() + page.size() - 1);  // the last line, where the page ends unaligned
+  _mm_mfence();
+#else
+  (void)page;
+#endif
+}
+
+// Best wall time of `runs` scans, each of the page out of the caches, in nanoseconds.
 double BestOf(const Job& job, const std::string& page, int runs) {
   double best = 1e30;
   for (int r = 0; r < runs; ++r) {
+    Evict(page);
     const auto t0 = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(RunOnce(job, page));
     const auto t1 = std::chrono::steady_clock::now();
@@ -49,36 +71,62 @@ double BestOf(const Job& job, const std::string& page, int runs) {
 // millisecond or so, like the large ones.
 constexpr int kGrowthRuns[] = {300, 30, 3, 2};
 
-// Time per KB at 50 MB over time per KB at 100 KB, for the repeated and the control page.
+constexpr std::size_t kGrowthSizes[] = {100 * 1024, 1u << 20, 10u << 20, 50u << 20};
+
+// One page of about each growth size.
+using Pages = std::vector<std::string>;
+
+template <class PageOfSize>
+Pages AtEverySize(const PageOfSize& pageOfSize) {
+  Pages pages;
+  for (const std::size_t size : kGrowthSizes) pages.push_back(pageOfSize(size));
+  return pages;
+}
+
+// Time per KB at 50 MB over time per KB at 100 KB; the time per KB at each size is printed.
+double Growth(const Job& job, const std::string& label, const Pages& pages) {
+  double perKb[4];
+  for (int s = 0; s < 4; ++s)
+    perKb[s] = BestOf(job, pages[s], kGrowthRuns[s]) / 1e3 /
+               (static_cast<double>(pages[s].size()) / 1024);
+  std::printf("%-34s %-10s %8.4f %8.4f %8.4f %8.4f %7.2f\n", job.name.c_str(), label.c_str(),
+              perKb[0], perKb[1], perKb[2], perKb[3], perKb[3] / perKb[0]);
+  return perKb[3] / perKb[0];
+}
+
+// The growth of a scan on the full page repeated, and for every pass of its plan on the
+// pass's block of short lists (short_lists::Page), once with an entry in every list and once
+// without, beside the control's, the full page with longer lists: none may grow more than
+// twice as much.
 bool GrowthCheck(const std::vector<Job>& misses) {
-  const std::size_t sizes[] = {100 * 1024, 1u << 20, 10u << 20, 50u << 20};
-  std::vector<std::string> repeated, control;
-  for (std::size_t size : sizes) {
+  const Pages control =
+      AtEverySize([](std::size_t size) { return bench_page::OfSize(size).bytes; });
+  const Pages repeated = AtEverySize([](std::size_t size) {
     std::string page;
     while (page.size() < size) page += FullPage().bytes;
-    repeated.push_back(std::move(page));
-    control.push_back(bench_page::OfSize(size).bytes);
-  }
+    return page;
+  });
+  const std::string entry = short_lists::Entry(Cp("ЖЖЖ"));
   std::printf("\ngrowth of time per KB (us/KB at 100 KB, 1 MB, 10 MB, 50 MB; 50 MB over 100 KB)\n");
-  std::printf("%-34s %-8s %8s %8s %8s %8s %7s\n", "scan", "page", "100K", "1M", "10M", "50M",
+  std::printf("%-34s %-10s %8s %8s %8s %8s %7s\n", "scan", "page", "100K", "1M", "10M", "50M",
               "growth");
   bool ok = true;
   for (const Job& job : misses) {
-    double growth[2] = {0, 0};
-    for (int which = 0; which < 2; ++which) {
-      const auto& pages = which == 0 ? repeated : control;
-      double perKb[4];
-      for (int s = 0; s < 4; ++s)
-        perKb[s] = BestOf(job, pages[s], kGrowthRuns[s]) / 1e3 /
-                   (static_cast<double>(pages[s].size()) / 1024);
-      growth[which] = perKb[3] / perKb[0];
-      std::printf("%-34s %-8s %8.4f %8.4f %8.4f %8.4f %7.2f\n", job.name.c_str(),
-                  which == 0 ? "repeated" : "control", perKb[0], perKb[1], perKb[2], perKb[3],
-                  growth[which]);
+    const double bound = 2 * Growth(job, "control", control);
+    const auto check = [&](const std::string& label, const Pages& pages) {
+      const double growth = Growth(job, label, pages);
+      if (growth > bound)
+        std::printf("  ^ grows %.2fx the control (bound 2)\n", 2 * growth / bound);
+      ok = ok && growth <= bound;
+    };
+    check("repeated", repeated);
+    for (const BlockPass& pass : job.plan->blocks) {
+      const std::string year{pass.year.tens, pass.year.units};
+      for (const std::string& list : {entry, std::string()})
+        check((list.empty() ? "bare " : "lists ") + year, AtEverySize([&](std::size_t size) {
+                return short_lists::Page(pass, size, list, list);
+              }));
     }
-    const bool pass = growth[0] <= 2 * growth[1];
-    if (!pass) std::printf("  ^ grows %.2fx the control (bound 2)\n", growth[0] / growth[1]);
-    ok = ok && pass;
   }
   return ok;
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 #include "Cp1251.h"
@@ -36,7 +37,8 @@ inline constexpr std::array<std::uint8_t, 256> kCommonness = [] {
 // The two probes a search of a probe list filters on: its rarest, and the rarest at another
 // offset (the rarest again when all stand at one offset); lo and hi, the smallest and the
 // largest offset of the list. A candidate c = k + first has `rare.byte` at c + rareAt and
-// `other.byte` at c + otherAt, and the two lie within [c, c + span].
+// `other.byte` at c + otherAt, and the two lie within [c, c + span]. A list without probes
+// has hi past any page, so that its every test takes the probe-by-probe path, which matches.
 struct ProbeFilter {
   Probe rare, other;
   std::int32_t lo = 0, hi = 0;
@@ -44,7 +46,11 @@ struct ProbeFilter {
 };
 
 constexpr ProbeFilter FilterOf(const ProbeList& probes) {
-  if (probes.empty()) return {};
+  if (probes.empty()) {
+    ProbeFilter none;
+    none.hi = std::numeric_limits<std::int32_t>::max();
+    return none;
+  }
   Probe rare = probes[0];
   for (const Probe& probe : probes)
     if (kCommonness[probe.byte] < kCommonness[rare.byte]) rare = probe;

@@ -11,6 +11,7 @@
 #include "Cp1251.h"
 #include "scans/ByteFilters.h"
 #include "scans/PlateNumber.h"
+#include "scans/WalkRuns.h"
 
 std::uint8_t LookupState = lsNotOnSite;
 std::string FoundLink;
@@ -70,7 +71,8 @@ class Page {
     return hit ? static_cast<const std::uint8_t*>(hit) - data_ : size_;
   }
 
-  // Whether every probe matches at pos; `filter` gives the span of their offsets.
+  // Whether every probe matches at pos; `filter` gives the span of their offsets (a list
+  // without probes has a span no page holds, and matches everywhere).
   bool Matches(PagePos pos, const ProbeList& probes, const ProbeFilter& filter) const {
     if (pos + filter.lo < 0 || pos + filter.hi >= size_) return Matches(pos, probes);
     if (data_[pos + filter.rare.offset] != filter.rare.byte) return false;  // most often
@@ -208,48 +210,14 @@ struct SectionMemo {
   SeriesMemo series;
 };
 
-// A list kept in place up to N items, on the heap beyond.
-template <class T, std::size_t N>
-class SmallList {
- public:
-  void push_back(const T& item) {
-    if (size_ < N) {
-      few_[size_] = item;
-    } else {
-      if (size_ == N) many_.assign(few_.begin(), few_.end());
-      many_.push_back(item);
-    }
-    ++size_;
-  }
-  std::size_t size() const { return size_; }
-  bool empty() const { return size_ == 0; }
-  const T* begin() const { return size_ <= N ? few_.data() : many_.data(); }
-  const T* end() const { return begin() + size_; }
-  const T& operator[](std::size_t i) const { return begin()[i]; }
-
- private:
-  std::array<T, N> few_;  // left unset where unused
-  std::vector<T> many_;
-  std::size_t size_ = 0;
-};
-
-// The positions one-walks of a pass have started an iteration at, as runs [start, end]:
-// a walk from any of them goes on exactly as the walk that made the run, and the last
-// caption written on that way on is `tail`.
-struct WalkRun {
-  PagePos start = 0;
-  PagePos end = 0;
-  const Section* tail = nullptr;
-};
-
 // Small while a pass has learnt nothing: most scans meet each block once.
 struct PassMemo {
   int runs = 0;
   std::uint32_t seriesVersion = 0;
   // The section searches remembered from the pass's second run on.
   std::unique_ptr<SectionMemo[]> sections;
-  // The runs of a one-walk pass's walks, by start, disjoint.
-  std::vector<WalkRun> walked;
+  // What a one-walk pass's walks have learnt.
+  WalkRuns walked;
 };
 
 class Engine {
@@ -302,7 +270,7 @@ class Engine {
   void Forget(const BlockPass& pass, PassMemo& memo) {
     if (memo.sections)
       for (std::size_t s = 0; s < pass.sections.size(); ++s) memo.sections[s].series.valid = false;
-    memo.walked.clear();
+    memo.walked.Clear();
     memo.seriesVersion = seriesVersion_;
   }
 
@@ -360,36 +328,29 @@ class Engine {
   // Where an earlier walk of the pass already went on from a position, this one would go on
   // the same way: it stops there and takes that walk's last caption.
   bool Walk(const BlockPass& pass, PassMemo& memo, PagePos block) {
-    struct NewRun {
-      PagePos start, end;
-      const Section* caption;
-    };
-    SmallList<NewRun, 16> runs;
     const Section* tail = nullptr;
     const std::uint32_t version = seriesVersion_;
-    std::vector<WalkRun>& walked = memo.walked;
+    WalkRuns& walked = memo.walked;
+    walked.Settle();
     PagePos k = block + kSectionsStart;
     PagePos runStart = k;
     const auto close = [&](PagePos last, const Section* caption) {
-      if (last >= runStart) runs.push_back({runStart, last, caption});
+      if (last >= runStart) walked.Add(runStart, last, caption);
     };
     while (true) {
       if (k >= page_.size()) {
         close(page_.size() - 1, nullptr);
         break;
       }
-      if (seriesVersion_ != version) walked.clear();
-      PagePos visited = page_.size();
-      const auto after = std::upper_bound(
-          walked.begin(), walked.end(), k,
-          [](PagePos at, const WalkRun& run) { return at < run.start; });
-      if (after != walked.begin() && std::prev(after)->end >= k) {
+      if (seriesVersion_ != version) walked.Clear();
+      const WalkRuns::Around around = walked.At(k, page_.size());
+      if (around.holding) {
         close(k - 1, nullptr);
-        tail = std::prev(after)->tail;
+        tail = around.holding->tail;
         if (tail) ShowCaption(*tail);  // the last caption of the way on
         break;
       }
-      if (after != walked.end()) visited = after->start;
+      const PagePos visited = around.nextStart;
       const PagePos next = NextWalkStop(pass, k, visited);
       if (next >= visited) {
         k = visited;
@@ -422,16 +383,11 @@ class Engine {
         runStart = k;
       }
     }
-    if (seriesVersion_ != version) return false;  // learnt with letters that changed
-    for (std::size_t r = runs.size(); r-- > 0;) {
-      const NewRun& run = runs[r];
-      if (run.caption && !tail) tail = run.caption;
-      const auto at = std::lower_bound(
-          walked.begin(), walked.end(), run.start,
-          [](const WalkRun& old, PagePos start) { return old.start < start; });
-      if (at == walked.end() || at->start != run.start)
-        walked.insert(at, WalkRun{run.start, run.end, tail});
+    if (seriesVersion_ != version) {
+      walked.Clear();  // learnt with letters that changed
+      return false;
     }
+    walked.Seal(tail);
     return false;
   }
 

@@ -8,6 +8,7 @@
 #include "ScanFilterSwitch.h"
 #include "ScanTestSupport.h"
 #include "ShapePlans.h"
+#include "ShortListPages.h"
 #include "scans/plans/AllPlans.h"
 
 using namespace scantest;
@@ -391,6 +392,52 @@ TEST_P(FilterPathTest, AgreesWithThePlainWalkOnRandomRepeatedBlocks) {
     found += run.outcome.state != lsNotOnSite;
   }
   EXPECT_GT(found, rounds / 6);
+}
+
+// One block of many short lists, with an entry in each or none, the last list holding the
+// series or not; and the same with a block heading of the year inside every list, so that
+// each later walk starts inside an earlier one's list and meets its runs further on.
+TEST_P(FilterPathTest, ShortListPagesAgreeWithThePlainWalk) {
+  const std::string miss = short_lists::Entry(Cp("ЖЖЖ"));
+  const std::string found = Plain("АБВ") + short_lists::Entry(Cp("вАБ")) +
+                            short_lists::Entry(Cp("АБВ"));
+  const std::vector<std::string> series = {Cp("АБВ"), Cp("вАБ"), Cp("ЯЯЯ")};
+  const std::vector<std::string> plates = {Cp("30 00 АБ"), Cp("00 01 АБ"), Cp("30 00 ЯЯ")};
+  for (const ScanPlan* plan : EveryPlan())
+    for (const BlockPass& pass : plan->blocks) {
+      const std::string block = Block(std::string("19") + pass.year.tens + pass.year.units);
+      const struct {
+        const char* label;
+        std::string entry;
+      } lists[] = {{"bare", ""},
+                   {"one entry", miss},
+                   {"undecided hits", Plain("АБВ") + Plain("АБ")},
+                   {"block inside", Plain("АБВ") + Plain("АБ") + block + miss}};
+      for (const auto& list : lists)
+        for (const bool atEnd : {false, true}) {
+          const std::string page =
+              short_lists::Page(pass, 6000, list.entry, atEnd ? found : list.entry);
+          for (std::size_t v = 0; v < series.size(); ++v) {
+            std::string disagreement;
+            RunScan(*plan, page, series[v], plates[v], &disagreement);
+            ASSERT_EQ(disagreement, "") << plan->name << " " << list.label << " series " << v
+                                        << (atEnd ? ", found at the end" : "");
+          }
+        }
+    }
+}
+
+// A walk that starts inside a list and meets the way an earlier walk went on stops there and
+// shows the caption that walk wrote last, not the one of the list right after.
+TEST(ScanTemplateTest, AWalkMeetingAnEarlierWayShowsItsLastCaption) {
+  const std::string page = Top() + Block("1958") + Heading("Мотоциклы:") + Plain("АБВ") +
+                           Block("1958") + End() + Heading("Мопеды:") + Plain("АБВ") + End() +
+                           Heading("Тракторные прицепы:") + Plain("АБВ") + End();
+  std::string disagreement;
+  const ScanRun run = RunScan(shape_plans::WalkPlan, page, Cp("АБВ"), "", &disagreement);
+  EXPECT_EQ(disagreement, "");
+  EXPECT_EQ(run.outcome.state, lsFound);
+  EXPECT_EQ(run.sink.LastCaption(), "Tr");
 }
 
 // The filters read 32 and 128 bytes at a time from aligned places: a block, a heading, a list

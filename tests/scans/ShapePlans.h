@@ -12,11 +12,14 @@ namespace shape_plans {
 inline constexpr RuleList kRules{kCommaBefore, CommaAfter(3), kBlackTail, kBlackNoEntryTail,
                                  kLinkRule};
 
-// One walk over the 1958 block, ended by the 1977 heading, testing three headings.
+// One walk over the 1958 block, ended by the 1977 heading, testing three headings; each
+// writes its own caption, so that a walk that stops where an earlier one went on must show
+// the right one last.
 inline constexpr Section kWalkSections[] = {
-    {.heading = {{0, "М"}, {7, "л"}, {8, "ы"}, {9, ":"}}, .rules = kRules},
-    {.heading = {{0, "М"}, {2, "п"}, {3, "е"}, {6, ":"}}, .rules = {kCommaBefore, kLinkRule}},
-    {.heading = {{0, "Т"}, {1, "р"}, {2, "а"}, {8, "ы"}}, .rules = kRules},
+    {.heading = {{0, "М"}, {7, "л"}, {8, "ы"}, {9, ":"}}, .rules = kRules, .caption = "Moto"},
+    {.heading = {{0, "М"}, {2, "п"}, {3, "е"}, {6, ":"}}, .rules = {kCommaBefore, kLinkRule},
+     .caption = "Moped"},
+    {.heading = {{0, "Т"}, {1, "р"}, {2, "а"}, {8, "ы"}}, .rules = kRules, .caption = "Tr"},
 };
 inline constexpr BlockPass kWalkBlocks[] = {{.year = kYear1958,
                                              .sections = kWalkSections,
@@ -24,6 +27,21 @@ inline constexpr BlockPass kWalkBlocks[] = {{.year = kYear1958,
                                              .walkEnd = kYear1977}};
 inline constexpr ScanPlan WalkPlan{
     .name = "WalkShape", .plateKind = 6, .blocks = kWalkBlocks};
+
+// One walk with captions whose second section has a heading without probes: it stands at
+// every position, so the walk searches a list from each position after the last list.
+inline constexpr Section kEverywhereSections[] = {
+    {.heading = {{0, "М"}, {7, "л"}, {8, "ы"}, {9, ":"}}, .rules = kRules, .caption = "Moto"},
+    {.rules = {kCommaBefore, kLinkRule}, .caption = "Any"},
+    {.heading = {{0, "Т"}, {1, "р"}, {2, "а"}, {8, "ы"}}, .rules = kRules,
+     .captionPrefix = "Tr - ", .caption = "Any"},
+};
+inline constexpr BlockPass kEverywhereBlocks[] = {{.year = kYear1958,
+                                                   .sections = kEverywhereSections,
+                                                   .order = SectionOrder::OneWalk,
+                                                   .walkEnd = kYear1977}};
+inline constexpr ScanPlan EverywherePlan{
+    .name = "EverywhereShape", .plateKind = 6, .blocks = kEverywhereBlocks};
 
 // Ministry rows searched from their heading + 10, a ranged row resuming after its heading.
 inline constexpr MinistryHeading kRows[] = {
@@ -46,6 +64,6 @@ inline constexpr BlockPass kRowBlocks[] = {
 inline constexpr ScanPlan RowsPlan{
     .name = "RowsShape", .plateKind = 12, .blocks = kRowBlocks};
 
-inline constexpr std::array<const ScanPlan*, 2> All{&WalkPlan, &RowsPlan};
+inline constexpr std::array<const ScanPlan*, 3> All{&WalkPlan, &EverywherePlan, &RowsPlan};
 
 }  // namespace shape_plans
