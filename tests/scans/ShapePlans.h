@@ -12,7 +12,15 @@ namespace shape_plans {
 inline constexpr RuleList kRules{kCommaBefore, CommaAfter(3), kBlackTail, kBlackNoEntryTail,
                                  kLinkRule};
 
-// One walk over the 1958 block, ended by the 1977 heading, testing three headings; each
+// One walk over the 1958 block, ended by the 1977 heading.
+constexpr BlockPass WalkOver1958(std::span<const Section> sections) {
+  return {.year = kYear1958,
+          .sections = sections,
+          .order = SectionOrder::OneWalk,
+          .walkEnd = kYear1977};
+}
+
+// A walk testing three headings; each
 // writes its own caption, so that a walk that stops where an earlier one went on must show
 // the right one last.
 inline constexpr Section kWalkSections[] = {
@@ -21,10 +29,7 @@ inline constexpr Section kWalkSections[] = {
      .caption = "Moped"},
     {.heading = {{0, "Т"}, {1, "р"}, {2, "а"}, {8, "ы"}}, .rules = kRules, .caption = "Tr"},
 };
-inline constexpr BlockPass kWalkBlocks[] = {{.year = kYear1958,
-                                             .sections = kWalkSections,
-                                             .order = SectionOrder::OneWalk,
-                                             .walkEnd = kYear1977}};
+inline constexpr BlockPass kWalkBlocks[] = {WalkOver1958(kWalkSections)};
 inline constexpr ScanPlan WalkPlan{
     .name = "WalkShape", .plateKind = 6, .blocks = kWalkBlocks};
 
@@ -36,10 +41,7 @@ inline constexpr Section kEverywhereSections[] = {
     {.heading = {{0, "Т"}, {1, "р"}, {2, "а"}, {8, "ы"}}, .rules = kRules,
      .captionPrefix = "Tr - ", .caption = "Any"},
 };
-inline constexpr BlockPass kEverywhereBlocks[] = {{.year = kYear1958,
-                                                   .sections = kEverywhereSections,
-                                                   .order = SectionOrder::OneWalk,
-                                                   .walkEnd = kYear1977}};
+inline constexpr BlockPass kEverywhereBlocks[] = {WalkOver1958(kEverywhereSections)};
 inline constexpr ScanPlan EverywherePlan{
     .name = "EverywhereShape", .plateKind = 6, .blocks = kEverywhereBlocks};
 
