@@ -505,7 +505,7 @@ class Engine {
   // with the same letters found where it can be.
   SeriesEnd Series(const Section& section, SectionMemo* sm, const Letters& letters,
                    PagePos start) {
-    start = std::max<PagePos>(start, 0);
+    start = std::clamp<PagePos>(start, 0, page_.size());  // a list past the end is empty
     if (!sm) return Search(section, letters, start, page_.size());
     SeriesMemo& memo = sm->series;
     if (memo.valid && memo.letters == letters && start <= memo.to) {

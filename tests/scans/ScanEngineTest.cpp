@@ -440,6 +440,24 @@ TEST(ScanTemplateTest, AWalkMeetingAnEarlierWayShowsItsLastCaption) {
   EXPECT_EQ(run.sink.LastCaption(), "Tr");
 }
 
+// A list whose start lies past the page end is searched as empty, and remembered so: a later
+// block's search of the same list from the page end reads nothing beyond it. The page is
+// held in a buffer of its exact size, so that a read past its end is caught.
+TEST_P(FilterPathTest, AListStartingPastThePageEndIsEmpty) {
+  const std::string text = Top() + Block("1965") + Block("1965") + Cp("<h3>Связи:</h3> ") +
+                           Block("1965") + Cp("епы:") + Cp("Связи:");
+  const std::vector<char> exact(text.begin(), text.end());
+  const std::string_view page(exact.data(), exact.size());
+  RecordingSink sink;
+  sink.plate = Cp("30 00 АБ");
+  std::string series = Cp("АБ");
+  const ScanOutcome outcome = ScanTemplate(Traktor1965TrailerPlan, page, series, kSiteRoot, sink);
+  EXPECT_EQ(outcome.state, lsNotOnSite);
+  std::string disagreement;
+  RunScan(Traktor1965TrailerPlan, text, Cp("АБ"), Cp("30 00 АБ"), &disagreement);
+  EXPECT_EQ(disagreement, "");
+}
+
 // The filters read 32 and 128 bytes at a time from aligned places: a block, a heading, a list
 // entry and its end marker at every distance from the page start and end agree with the walk.
 TEST_P(FilterPathTest, AgreesAtEveryAlignment) {
