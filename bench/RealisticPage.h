@@ -32,17 +32,6 @@ struct Page {
 
 inline const char* const kYears[] = {"1936", "1946", "1958", "1965", "1977"};
 
-// The heading text a section's probes recognise: its probed bytes, Cyrillic letters between.
-inline std::string HeadingText(const ProbeList& probes) {
-  std::string text;
-  for (const Probe& probe : probes) {
-    const auto at = static_cast<std::size_t>(probe.offset);
-    if (text.size() <= at) text.resize(at + 1, static_cast<char>(0xEE));  // о
-    text[at] = static_cast<char>(probe.byte);
-  }
-  return text;
-}
-
 struct BlockSection {
   const Section* section;
   int letters;
@@ -57,9 +46,9 @@ inline std::vector<BlockSection> SectionsOf(YearDigits year) {
     for (const BlockPass& pass : plan->blocks) {
       if (pass.year != year) continue;
       for (const Section& section : pass.sections) {
-        const std::string text = HeadingText(section.heading);
+        const std::string text = scantest::ProbedText(section.heading);
         const bool seen = std::any_of(out.begin(), out.end(), [&](const BlockSection& s) {
-          return HeadingText(s.section->heading) == text;
+          return scantest::ProbedText(s.section->heading) == text;
         });
         if (!seen)
           out.push_back({&section, section.letterCount,
@@ -114,7 +103,7 @@ inline Page Build(int entries) {
       List list{year, &s.section->heading, 0, {}, 0};
       out += Cp("<p><strong>");
       list.headingAt = out.size();
-      out += HeadingText(s.section->heading);
+      out += scantest::ProbedText(s.section->heading);
       out += s.afterMarker ? Cp("</strong></p>\nТракторные прицепы:<ul class=\"list\">\n")
                            : Cp("</strong> ");
       for (int e = 0; e < entries; ++e) out += RandomEntry(rng, s.letters, s.privateForm, ++index);

@@ -106,7 +106,7 @@ bool GrowthCheck(const std::vector<Job>& misses) {
     while (page.size() < size) page += FullPage().bytes;
     return page;
   });
-  const std::string entry = short_lists::Entry(Cp("ЖЖЖ"));
+  const std::string entry = scantest::Linked("ЖЖЖ", "img/s.jpg");
   std::printf("\ngrowth of time per KB (us/KB at 100 KB, 1 MB, 10 MB, 50 MB; 50 MB over 100 KB)\n");
   std::printf("%-34s %-10s %8s %8s %8s %8s %7s\n", "scan", "page", "100K", "1M", "10M", "50M",
               "growth");

@@ -398,14 +398,13 @@ TEST_P(FilterPathTest, AgreesWithThePlainWalkOnRandomRepeatedBlocks) {
 // series or not; and the same with a block heading of the year inside every list, so that
 // each later walk starts inside an earlier one's list and meets its runs further on.
 TEST_P(FilterPathTest, ShortListPagesAgreeWithThePlainWalk) {
-  const std::string miss = short_lists::Entry(Cp("ЖЖЖ"));
-  const std::string found = Plain("АБВ") + short_lists::Entry(Cp("вАБ")) +
-                            short_lists::Entry(Cp("АБВ"));
+  const std::string miss = Linked("ЖЖЖ", "img/s.jpg");
+  const std::string found = Plain("АБВ") + Linked("вАБ", "img/s.jpg") + Linked("АБВ", "img/s.jpg");
   const std::vector<std::string> series = {Cp("АБВ"), Cp("вАБ"), Cp("ЯЯЯ")};
   const std::vector<std::string> plates = {Cp("30 00 АБ"), Cp("00 01 АБ"), Cp("30 00 ЯЯ")};
   for (const ScanPlan* plan : EveryPlan())
     for (const BlockPass& pass : plan->blocks) {
-      const std::string block = Block(std::string("19") + pass.year.tens + pass.year.units);
+      const std::string block = short_lists::BlockOf(pass.year);
       const struct {
         const char* label;
         std::string entry;

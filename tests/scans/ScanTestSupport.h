@@ -141,6 +141,19 @@ inline ScanRun RunScan(const ScanPlan& plan, const std::string& page, const std:
 
 // ---- Random pages built from the pieces the plans react to ----
 
+// The bytes a probe list tests, written where they stand, `filler` between them (by default
+// Cyrillic о, so that the text reads as a Russian heading).
+inline std::string ProbedText(const ProbeList& probes, char filler = static_cast<char>(0xEE)) {
+  std::string text;
+  for (const Probe& probe : probes) {
+    if (probe.offset < 0) continue;
+    const auto at = static_cast<std::size_t>(probe.offset);
+    if (text.size() <= at) text.resize(at + 1, filler);
+    text[at] = static_cast<char>(probe.byte);
+  }
+  return text;
+}
+
 // Every fixed byte run the plans probe or test, as Windows-1251.
 inline std::vector<std::string> PageTokens(const std::vector<const ScanPlan*>& plans) {
   std::vector<std::string> tokens = {
@@ -152,16 +165,8 @@ inline std::vector<std::string> PageTokens(const std::vector<const ScanPlan*>& p
       "%20", Cp("АБВ"), Cp("вАБ"), Cp("АБ"), Cp("ВГ"), Cp("аб"), Cp("епы:"), "\n"};
   for (const ScanPlan* plan : plans)
     for (const BlockPass& pass : plan->blocks)
-      for (const Section& section : pass.sections) {
-        std::string heading;
-        for (const Probe& probe : section.heading) {
-          if (probe.offset < 0) continue;
-          if (heading.size() <= static_cast<std::size_t>(probe.offset))
-            heading.resize(static_cast<std::size_t>(probe.offset) + 1, 'x');
-          heading[static_cast<std::size_t>(probe.offset)] = static_cast<char>(probe.byte);
-        }
-        tokens.push_back(heading);
-      }
+      for (const Section& section : pass.sections)
+        tokens.push_back(ProbedText(section.heading, 'x'));
   return tokens;
 }
 
